@@ -1,0 +1,10 @@
+#pragma once
+#include <iosfwd>
+
+namespace vtx::cli {
+
+// Runs the command line with replaceable streams, so tests can drive it in-process.
+int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err);
+int run(int argc, char** argv);
+
+} // namespace vtx::cli

@@ -1,0 +1,2 @@
+// Placeholder so the layer builds before its first feature lands.
+namespace vtx::store { int layerVersion() { return 1; } }
