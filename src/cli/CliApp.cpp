@@ -1,20 +1,54 @@
 #include "cli/CliApp.h"
 
-#include <CLI/CLI.hpp>
+#include "cli/CliIo.h"
+#include "cli/CliMessages.h"
+#include "cli/CmdCombos.h"
+#include "cli/CmdNormalize.h"
 
+#include <CLI/CLI.hpp>
+#include <exception>
 #include <iostream>
 
 namespace vtx::cli {
 
 int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
 {
-    (void)in;
-    CLI::App app{"vantrix-cli: acesso por linha de comando ao Vantrix Studio"};
+    CLI::App app { "vantrix-cli: acesso por linha de comando ao Vantrix Studio", "vantrix-cli" };
+    usePortugueseHelp(app);
     app.require_subcommand(1);
+
+    CmdNormalize normalize(app);
+    CmdCombos combos(app);
+    for (auto* sub : app.get_subcommands({}))
+        sub->group("Comandos");
+    app.footer("Use \"vantrix-cli COMANDO --help\" para ver as opções de cada comando.");
+
+    if (argc < 2) {
+        err << "vantrix-cli: informe um comando.\n\n" << app.help();
+        return 2;
+    }
+
+    CliIo io { in, out, err };
     try {
         app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
+    } catch (const CLI::CallForHelp& e) {
         return app.exit(e, out, err);
+    } catch (const CLI::CallForAllHelp& e) {
+        return app.exit(e, out, err);
+    } catch (const CLI::ParseError& e) {
+        err << "vantrix-cli: " << describeParseError(e) << '\n'
+            << "Use --help para ver os comandos e as opções.\n";
+        return 2;
+    }
+
+    try {
+        if (normalize.chosen())
+            return normalize.execute(io);
+        if (combos.chosen())
+            return combos.execute(io);
+    } catch (const std::exception& e) {
+        err << "vantrix-cli: erro: " << e.what() << '\n';
+        return 1;
     }
     return 0;
 }
