@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 constexpr std::size_t kLines = 1'000'000;
 

@@ -1,5 +1,7 @@
 #include "core/betline/BetLine.h"
 
+#include "core/betline/Tokens.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -7,224 +9,206 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace vtx
+namespace vtx {
+
+namespace {
+
+constexpr std::size_t kMaxLineChars = 255;
+
+bool isContinuationByte(char c)
 {
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
-namespace
+std::size_t utf8Length(std::string_view text)
 {
+    std::size_t n = 0;
+    for (char c : text)
+        n += isContinuationByte(c) ? 0 : 1;
+    return n;
+}
 
-    constexpr std::size_t kMaxLineChars = 255;
+bool isPrintable(char c)
+{
+    const auto u = static_cast<unsigned char>(c);
+    return u >= 33 && u <= 126;
+}
 
-    bool isContinuationByte(char c)
-    {
-        return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+bool isBlankOrControl(char c)
+{
+    return static_cast<unsigned char>(c) <= 32;
+}
+
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool lessIgnoringCase(std::string_view a, std::string_view b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(asciiLower(a[i]));
+        const auto cb = static_cast<unsigned char>(asciiLower(b[i]));
+        if (ca != cb)
+            return ca < cb;
     }
+    return a.size() < b.size();
+}
 
-    std::size_t utf8Length(std::string_view text)
-    {
-        std::size_t n = 0;
-        for (char c : text)
-            n += isContinuationByte(c) ? 0 : 1;
-        return n;
-    }
-
-    bool isPrintable(char c)
-    {
-        const auto u = static_cast<unsigned char>(c);
-        return u >= 33 && u <= 126;
-    }
-
-    bool isBlankOrControl(char c)
-    {
-        return static_cast<unsigned char>(c) <= 32;
-    }
-
-    char asciiLower(char c)
-    {
-        return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-
-    bool lessIgnoringCase(std::string_view a, std::string_view b)
-    {
-        const std::size_t n = std::min(a.size(), b.size());
-        for (std::size_t i = 0; i < n; ++i) {
-            const auto ca = static_cast<unsigned char>(asciiLower(a[i]));
-            const auto cb = static_cast<unsigned char>(asciiLower(b[i]));
-            if (ca != cb)
-                return ca < cb;
-        }
-        return a.size() < b.size();
-    }
-
-    void trimPrintableInPlace(std::string& s)
-    {
-        std::size_t first = 0;
-        while (first < s.size() && !isPrintable(s[first]))
-            ++first;
-        s.erase(0, first);
-        if (s.size() > kMaxLineChars) {
-            // Cut at a character boundary: the limit counts characters, and half a UTF-8 sequence
-            // would be garbage.
-            std::size_t chars = 0;
-            for (std::size_t i = 0; i < s.size(); ++i) {
-                if (!isContinuationByte(s[i]) && ++chars > kMaxLineChars) {
-                    s.resize(i);
-                    break;
-                }
+void trimPrintableInPlace(std::string& s)
+{
+    std::size_t first = 0;
+    while (first < s.size() && !isPrintable(s[first]))
+        ++first;
+    s.erase(0, first);
+    if (s.size() > kMaxLineChars) {
+        // Cut at a character boundary: the limit counts characters, and half a UTF-8 sequence
+        // would be garbage.
+        std::size_t chars = 0;
+        for (std::size_t i = 0; i < s.size(); ++i) {
+            if (!isContinuationByte(s[i]) && ++chars > kMaxLineChars) {
+                s.resize(i);
+                break;
             }
         }
-        std::size_t last = s.size();
-        while (last > 0 && !isPrintable(s[last - 1]))
-            --last;
-        s.resize(last);
     }
+    std::size_t last = s.size();
+    while (last > 0 && !isPrintable(s[last - 1]))
+        --last;
+    s.resize(last);
+}
 
-    // The tokens of a line as offsets into one padded buffer; kept per thread so that normalising a
-    // million lines allocates little more than the results.
-    struct Piece {
-        std::uint32_t pos;
-        std::uint32_t len;
-    };
+// The tokens of a line as offsets into one padded buffer; kept per thread so that normalising a
+// million lines allocates little more than the results.
+struct Piece {
+    std::uint32_t pos;
+    std::uint32_t len;
+};
 
-    struct NormaliserScratch {
-        std::string padded;
-        std::vector<Piece> pieces;
-    };
+struct NormaliserScratch {
+    std::string padded;
+    std::vector<Piece> pieces;
+};
 
-    NormaliserScratch& normaliserScratch()
-    {
-        thread_local NormaliserScratch scratch;
-        return scratch;
+NormaliserScratch& normaliserScratch()
+{
+    thread_local NormaliserScratch scratch;
+    return scratch;
+}
+
+enum class Separators { General, NumbersPart };
+
+bool isSeparator(char c, Separators kind)
+{
+    switch (c) {
+    case ' ':
+    case ';':
+    case '-':
+    case ',':
+        return true;
+    case '|':
+        return kind == Separators::General;
+    case '\t':
+        return kind == Separators::NumbersPart;
+    default:
+        return false;
     }
+}
 
-    enum class Separators { General, NumbersPart };
-
-    bool isSeparator(char c, Separators kind)
-    {
-        switch (c) {
-        case ' ':
-        case ';':
-        case '-':
-        case ',':
-            return true;
-        case '|':
-            return kind == Separators::General;
-        case '\t':
-            return kind == Separators::NumbersPart;
-        default:
-            return false;
+std::string normalizeTokens(std::string_view text, bool sort, Separators kind)
+{
+    NormaliserScratch& s = normaliserScratch();
+    s.padded.clear();
+    s.pieces.clear();
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (isSeparator(text[i], kind)) {
+            ++i;
+            continue;
         }
+        const std::size_t start = i;
+        while (i < text.size() && !isSeparator(text[i], kind))
+            ++i;
+        const std::string_view piece = text.substr(start, i - start);
+        const std::size_t pos = s.padded.size();
+        if (piece.size() == 1 || utf8Length(piece) < 2)
+            s.padded += '0';
+        s.padded += piece;
+        s.pieces.push_back(
+            { static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(s.padded.size() - pos) });
     }
-
-    std::string normalizeTokens(std::string_view text, bool sort, Separators kind)
-    {
-        NormaliserScratch& s = normaliserScratch();
-        s.padded.clear();
-        s.pieces.clear();
-        std::size_t i = 0;
-        while (i < text.size()) {
-            if (isSeparator(text[i], kind)) {
-                ++i;
-                continue;
+    const auto view = [&s](const Piece& p) { return std::string_view(s.padded).substr(p.pos, p.len); };
+    if (sort) {
+        const auto less
+            = [&view](const Piece& a, const Piece& b) { return lessIgnoringCase(view(a), view(b)); };
+        // Bet lines hold a few dozen tokens at most: an insertion sort is stable, allocates nothing
+        // and beats stable_sort's buffer at that size.
+        if (s.pieces.size() <= 64) {
+            for (std::size_t i = 1; i < s.pieces.size(); ++i) {
+                const Piece p = s.pieces[i];
+                std::size_t j = i;
+                for (; j > 0 && less(p, s.pieces[j - 1]); --j)
+                    s.pieces[j] = s.pieces[j - 1];
+                s.pieces[j] = p;
             }
-            const std::size_t start = i;
-            while (i < text.size() && !isSeparator(text[i], kind))
-                ++i;
-            const std::string_view piece = text.substr(start, i - start);
-            const std::size_t pos = s.padded.size();
-            if (piece.size() == 1 || utf8Length(piece) < 2)
-                s.padded += '0';
-            s.padded += piece;
-            s.pieces.push_back(
-                { static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(s.padded.size() - pos) });
+        } else {
+            std::stable_sort(s.pieces.begin(), s.pieces.end(), less);
         }
-        const auto view = [&s](const Piece& p) { return std::string_view(s.padded).substr(p.pos, p.len); };
-        if (sort) {
-            const auto less
-                = [&view](const Piece& a, const Piece& b) { return lessIgnoringCase(view(a), view(b)); };
-            // Bet lines hold a few dozen tokens at most: an insertion sort is stable, allocates nothing
-            // and beats stable_sort's buffer at that size.
-            if (s.pieces.size() <= 64) {
-                for (std::size_t i = 1; i < s.pieces.size(); ++i) {
-                    const Piece p = s.pieces[i];
-                    std::size_t j = i;
-                    for (; j > 0 && less(p, s.pieces[j - 1]); --j)
-                        s.pieces[j] = s.pieces[j - 1];
-                    s.pieces[j] = p;
-                }
-            } else {
-                std::stable_sort(s.pieces.begin(), s.pieces.end(), less);
-            }
-        }
-        std::string out;
-        out.reserve(s.padded.size() + s.pieces.size());
-        for (const Piece& p : s.pieces) {
-            out += view(p);
-            out += ' ';
-        }
-        trimPrintableInPlace(out);
-        return out;
     }
+    std::string out;
+    out.reserve(s.padded.size() + s.pieces.size());
+    for (const Piece& p : s.pieces) {
+        out += view(p);
+        out += ' ';
+    }
+    trimPrintableInPlace(out);
+    return out;
+}
 
-    bool isNumbersPartEdge(char c)
-    {
-        return isBlankOrControl(c) || c == ';' || c == '-' || c == ',';
-    }
+bool isNumbersPartEdge(char c)
+{
+    return isBlankOrControl(c) || c == ';' || c == '-' || c == ',';
+}
 
-    // Joins tokens, each followed by one blank, after an optional sort in text order.
-    std::string joinDrawn(std::vector<std::string>& drawn, bool sort)
-    {
-        if (sort)
-            std::sort(drawn.begin(), drawn.end(),
-                [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
-        std::string out;
-        out.reserve(drawn.size() * 3);
-        for (const std::string& t : drawn) {
-            out += t;
-            out += ' ';
-        }
-        return out;
+// Joins tokens, each followed by one blank, after an optional sort in text order.
+std::string joinDrawn(std::vector<std::string>& drawn, bool sort)
+{
+    if (sort)
+        std::sort(drawn.begin(), drawn.end(),
+            [](const std::string& a, const std::string& b) { return lessIgnoringCase(a, b); });
+    std::string out;
+    out.reserve(drawn.size() * 3);
+    for (const std::string& t : drawn) {
+        out += t;
+        out += ' ';
     }
+    return out;
+}
 
-    // k distinct elements in uniformly random order (partial Fisher-Yates over the pool).
-    std::string drawFromPool(std::vector<std::string>& pool, int k, bool sort, Random& rng)
-    {
-        if (k < 0 || static_cast<std::size_t>(k) > pool.size())
-            throw std::out_of_range("Quantidade a sortear (" + std::to_string(k) + ") fora do intervalo de "
-                + std::to_string(pool.size()) + " dezenas");
-        const std::size_t want = static_cast<std::size_t>(k);
-        for (std::size_t i = 0; i < want; ++i) {
-            const std::size_t j = i + static_cast<std::size_t>(rng.below(pool.size() - i));
-            std::swap(pool[i], pool[j]);
-        }
-        pool.resize(want);
-        return joinDrawn(pool, sort);
+// k distinct elements in uniformly random order (partial Fisher-Yates over the pool).
+std::string drawFromPool(std::vector<std::string>& pool, int k, bool sort, Random& rng)
+{
+    if (k < 0 || static_cast<std::size_t>(k) > pool.size())
+        throw std::out_of_range("Quantidade a sortear (" + std::to_string(k) + ") fora do intervalo de "
+            + std::to_string(pool.size()) + " dezenas");
+    const std::size_t want = static_cast<std::size_t>(k);
+    for (std::size_t i = 0; i < want; ++i) {
+        const std::size_t j = i + static_cast<std::size_t>(rng.below(pool.size() - i));
+        std::swap(pool[i], pool[j]);
     }
+    pool.resize(want);
+    return joinDrawn(pool, sort);
+}
 
-    template <typename F> void forEachToken(std::string_view line, F&& f)
-    {
-        std::size_t pos = 0;
-        while (pos < line.size()) {
-            if (line[pos] == ' ') {
-                ++pos;
-                continue;
-            }
-            std::size_t end = line.find(' ', pos);
-            if (end == std::string_view::npos)
-                end = line.size();
-            f(line.substr(pos, end - pos));
-            pos = end;
-        }
-    }
-
-    std::size_t findIgnoringCase(std::string_view text, std::string_view what, std::size_t from)
-    {
-        if (from > text.size())
-            return std::string_view::npos;
-        auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), what.begin(),
-            what.end(), [](char a, char b) { return asciiLower(a) == asciiLower(b); });
-        return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
-    }
+std::size_t findIgnoringCase(std::string_view text, std::string_view what, std::size_t from)
+{
+    if (from > text.size())
+        return std::string_view::npos;
+    auto it = std::search(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), what.begin(),
+        what.end(), [](char a, char b) { return asciiLower(a) == asciiLower(b); });
+    return it == text.end() ? std::string_view::npos : static_cast<std::size_t>(it - text.begin());
+}
 
 } // namespace
 
@@ -449,22 +433,21 @@ void splitText(std::string_view text, std::string_view separator, std::vector<st
     }
 }
 
-namespace
-{
+namespace {
 
-    // Plain letter for the second byte of a two-byte UTF-8 sequence led by 0xC3 (U+00C0..U+00FF);
-    // 0 where the letter is kept.
-    std::array<char, 64> buildAccentTable()
-    {
-        constexpr std::string_view accented = "àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ";
-        constexpr std::string_view plain = "aaeouaoaeioucunyAAEOUAOAEIOUCUNY";
-        std::array<char, 64> table {};
-        for (std::size_t i = 0; i < plain.size(); ++i) {
-            const auto second = static_cast<unsigned char>(accented[2 * i + 1]);
-            table[second - 0x80] = plain[i];
-        }
-        return table;
+// Plain letter for the second byte of a two-byte UTF-8 sequence led by 0xC3 (U+00C0..U+00FF);
+// 0 where the letter is kept.
+std::array<char, 64> buildAccentTable()
+{
+    constexpr std::string_view accented = "àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ";
+    constexpr std::string_view plain = "aaeouaoaeioucunyAAEOUAOAEIOUCUNY";
+    std::array<char, 64> table {};
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        const auto second = static_cast<unsigned char>(accented[2 * i + 1]);
+        table[second - 0x80] = plain[i];
     }
+    return table;
+}
 
 } // namespace
 

@@ -13,8 +13,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vtx
-{
+namespace vtx {
 
 // General variant: ";", "-", ",", "|" and blanks separate tokens (tabs do not); every token is
 // zero-filled to two characters; with `sort` the tokens are put in ascending text order ignoring

@@ -9,8 +9,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vtx
-{
+namespace vtx {
 
 // "Cart0001 - 01 02 03" per line ("<b>Cart0001</b> - 01 02 03" when bold).
 std::string numberedListing(const std::vector<std::string>& lines, bool bold, Progress* progress = nullptr);

@@ -5,8 +5,7 @@
 
 #include <string_view>
 
-namespace vtx
-{
+namespace vtx {
 
 inline constexpr std::string_view kPrimos
     = "02 03 05 07 11 13 17 19 23 29 31 37 41 43 47 53 59 61 67 71 73 79 83 89 97";

@@ -5,15 +5,13 @@
 #include <stdexcept>
 #include <string>
 
-namespace vtx
-{
+namespace vtx {
 
-namespace
+namespace {
+[[noreturn]] void notAnInteger(std::string_view token)
 {
-    [[noreturn]] void notAnInteger(std::string_view token)
-    {
-        throw std::invalid_argument("'" + std::string(token) + "' não é um número inteiro válido");
-    }
+    throw std::invalid_argument("'" + std::string(token) + "' não é um número inteiro válido");
+}
 } // namespace
 
 std::int32_t TCartao::parseToken(std::string_view token)

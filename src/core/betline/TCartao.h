@@ -6,11 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vtx
-{
+namespace vtx {
 
-class TCartao
-{
+class TCartao {
 public:
     TCartao() = delete;
 

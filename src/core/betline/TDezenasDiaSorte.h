@@ -3,8 +3,7 @@
 
 #include <string>
 
-namespace vtx
-{
+namespace vtx {
 
 struct TDezenasDiaSorte {
     std::string dezenas;

@@ -3,24 +3,21 @@
 #include "core/betline/BetLine.h"
 #include "core/text/TextCase.h"
 
-namespace vtx
-{
+namespace vtx {
 
-namespace
-{
+namespace {
 
-    void splitParts(
-        std::string_view text, std::string_view separator, std::string& numbers, std::string& special)
-    {
-        const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
-        if (at == std::string_view::npos) {
-            numbers.assign(text);
-            special.clear();
-            return;
-        }
-        numbers.assign(trimBlanks(text.substr(0, at)));
-        special.assign(trimBlanks(text.substr(at + separator.size())));
+void splitParts(std::string_view text, std::string_view separator, std::string& numbers, std::string& special)
+{
+    const std::size_t at = separator.empty() ? std::string_view::npos : text.find(separator);
+    if (at == std::string_view::npos) {
+        numbers.assign(text);
+        special.clear();
+        return;
     }
+    numbers.assign(trimBlanks(text.substr(0, at)));
+    special.assign(trimBlanks(text.substr(at + separator.size())));
+}
 
 } // namespace
 

@@ -11,11 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace vtx
-{
+namespace vtx {
 
-class TDezenasEspeciais
-{
+class TDezenasEspeciais {
 public:
     TDezenasEspeciais() = delete;
 

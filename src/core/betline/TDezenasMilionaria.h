@@ -3,8 +3,7 @@
 
 #include <string>
 
-namespace vtx
-{
+namespace vtx {
 
 struct TDezenasMilionaria {
     std::string dezenas;

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vtx
-{
+namespace vtx {
 
 using TCasas = std::vector<std::string>;
 

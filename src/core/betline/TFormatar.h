@@ -5,11 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace vtx
-{
+namespace vtx {
 
-class TFormatar
-{
+class TFormatar {
 public:
     TFormatar() = delete;
 

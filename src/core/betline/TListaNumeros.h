@@ -4,8 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace vtx
-{
+namespace vtx {
 
 using TListaNumeros = std::vector<std::int32_t>;
 

@@ -3,8 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace vtx
-{
+namespace vtx {
 
 double TRateio::valor(const TTabelaPremios& premios, int indice)
 {

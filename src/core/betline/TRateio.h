@@ -4,14 +4,12 @@
 #include <array>
 #include <cstdint>
 
-namespace vtx
-{
+namespace vtx {
 
 using TTabelaPremios = std::array<double, 100>;
 using TTabelaGanhadores = std::array<std::int32_t, 100>;
 
-class TRateio
-{
+class TRateio {
 public:
     TRateio() = delete;
 

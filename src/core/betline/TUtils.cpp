@@ -2,55 +2,43 @@
 
 #include "core/betline/NumberSets.h"
 #include "core/betline/TCartao.h"
+#include "core/betline/Tokens.h"
 
 #include <algorithm>
 
-namespace vtx
+namespace vtx {
+
+namespace {
+
+// Calls f with every number of the line, reading tokens as TCartao::parse does, without building
+// the list: filters run these measures over millions of lines.
+template <typename F> void forEachNumber(std::string_view line, F&& f)
 {
+    forEachToken(line, [&f](std::string_view t) { f(TCartao::parseToken(t)); });
+}
 
-namespace
+void requireNumbers(std::string_view line)
 {
+    forEachNumber(line, [](std::int32_t) {});
+}
 
-    // Calls f with every number of the line, reading tokens as TCartao::parse does, without building
-    // the list: filters run these measures over millions of lines.
-    template <typename F> void forEachNumber(std::string_view line, F&& f)
-    {
-        std::size_t pos = 0;
-        while (pos < line.size()) {
-            if (line[pos] == ' ') {
-                ++pos;
-                continue;
-            }
-            std::size_t end = line.find(' ', pos);
-            if (end == std::string_view::npos)
-                end = line.size();
-            f(TCartao::parseToken(line.substr(pos, end - pos)));
-            pos = end;
-        }
-    }
+int countIn(std::string_view line, std::string_view setText)
+{
+    requireNumbers(line);
+    return TCartao::membershipCount(line, setText);
+}
 
-    void requireNumbers(std::string_view line)
-    {
-        forEachNumber(line, [](std::int32_t) {});
+std::string profile(std::string_view line, const TCasas& regions)
+{
+    requireNumbers(line);
+    std::string out;
+    for (std::size_t i = 0; i < regions.size(); ++i) {
+        if (i > 0)
+            out += '-';
+        out += std::to_string(TCartao::membershipCount(line, regions[i]));
     }
-
-    int countIn(std::string_view line, std::string_view setText)
-    {
-        requireNumbers(line);
-        return TCartao::membershipCount(line, setText);
-    }
-
-    std::string profile(std::string_view line, const TCasas& regions)
-    {
-        requireNumbers(line);
-        std::string out;
-        for (std::size_t i = 0; i < regions.size(); ++i) {
-            if (i > 0)
-                out += '-';
-            out += std::to_string(TCartao::membershipCount(line, regions[i]));
-        }
-        return out;
-    }
+    return out;
+}
 
 } // namespace
 

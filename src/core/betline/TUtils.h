@@ -9,11 +9,9 @@
 #include <string_view>
 #include <utility>
 
-namespace vtx
-{
+namespace vtx {
 
-class TUtils
-{
+class TUtils {
 public:
     TUtils() = delete;
 

@@ -2,8 +2,7 @@
 
 #include "core/betline/TFormatar.h"
 
-namespace vtx::detail
-{
+namespace vtx::detail {
 
 Totais totaisInteiros(std::int64_t cards, double price)
 {

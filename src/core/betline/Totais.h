@@ -6,18 +6,16 @@
 #include <cstdint>
 #include <string>
 
-namespace vtx
-{
+namespace vtx {
 
 struct Totais {
     std::string cartoes;
     std::string reais;
 };
 
-namespace detail
-{
-    Totais totaisInteiros(std::int64_t cards, double price);
-    Totais totaisReais(long double cards, double price);
+namespace detail {
+Totais totaisInteiros(std::int64_t cards, double price);
+Totais totaisReais(long double cards, double price);
 } // namespace detail
 
 // Integer card counts print as integers; real counts (combinations) with the general float

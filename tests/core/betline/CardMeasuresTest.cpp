@@ -8,8 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace
-{
+namespace {
 
 TEST(TCartao, ParsesTokensWithHundredForDoubleZero)
 {
@@ -67,9 +66,7 @@ struct MeasureCase {
     int expected;
 };
 
-class MeasureTable : public ::testing::TestWithParam<MeasureCase>
-{
-};
+class MeasureTable : public ::testing::TestWithParam<MeasureCase> { };
 
 void PrintTo(const MeasureCase& c, std::ostream* os)
 {

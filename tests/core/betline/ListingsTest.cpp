@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 const std::vector<std::string> kLines { "01 02 03", " 04 05 06 ", "07 08 09" };
 

@@ -8,8 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace
-{
+namespace {
 
 using vtx::TFormatar;
 
@@ -19,9 +18,7 @@ struct MoneyCase {
     const char* number;
 };
 
-class MoneyTable : public ::testing::TestWithParam<MoneyCase>
-{
-};
+class MoneyTable : public ::testing::TestWithParam<MoneyCase> { };
 
 TEST_P(MoneyTable, FormatsWithCommaDecimalsAndDotThousands)
 {

@@ -5,8 +5,7 @@
 #include <ostream>
 #include <string>
 
-namespace
-{
+namespace {
 
 enum class Variant { General, Special };
 
@@ -29,9 +28,7 @@ void PrintTo(const NormCase& c, std::ostream* os)
         << c.input << "]";
 }
 
-class NormalizerTable : public ::testing::TestWithParam<NormCase>
-{
-};
+class NormalizerTable : public ::testing::TestWithParam<NormCase> { };
 
 TEST_P(NormalizerTable, GivesTheNormalForm)
 {

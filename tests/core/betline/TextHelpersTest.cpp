@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace
-{
+namespace {
 
 TEST(TextHelpers, PaddingAndTokens)
 {
