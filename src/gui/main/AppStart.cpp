@@ -1,13 +1,94 @@
 #include "gui/main/AppStart.h"
 
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
-#include <QTimer>
+#include "core/settings/DataPaths.h"
+#include "gui/main/SelfTestMessenger.h"
+#include "gui/main/ShellResources.h"
+#include "gui/main/Tform_splash.h"
+#include "gui/main/Tvantrix_principal.h"
+#include "gui/services/AppContext.h"
+#include "store/db/Database.h"
+#include "store/db/StoreError.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
 #include <cstring>
+#include <memory>
 
 namespace vtx::gui {
+
+bool outra_instancia = false;
+
+namespace {
+
+constexpr const char* kFileVersion = "2.9.5.830";
+
+std::filesystem::path toPath(const QString& s)
+{
+    const QByteArray u = s.toUtf8();
+    return pathFromUtf8(std::string_view(u.constData(), static_cast<std::size_t>(u.size())));
+}
+
+void setDataFolders()
+{
+    setDefaultDataRoot(toPath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
+        + QStringLiteral("/Brenmoor/Vantrix Studio")));
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!docs.isEmpty())
+        setDefaultDocuments(toPath(docs + QStringLiteral("/Vantrix Studio")));
+}
+
+void applyStyle(QApplication& app)
+{
+    app.setStyleSheet(shellStyleSheet());
+    app.setWindowIcon(QIcon(QStringLiteral(":/icons/vantrix.svg")));
+}
+
+// A lock in the temporary folder stands for "a main window already exists".
+std::unique_ptr<QLockFile> noteOtherInstance()
+{
+    auto lock = std::make_unique<QLockFile>(
+        QDir::temp().filePath(QStringLiteral("vantrix-studio-%1.lock").arg(qEnvironmentVariable("USER"))));
+    lock->setStaleLockTime(0);
+    outra_instancia = !lock->tryLock(0);
+    return lock;
+}
+
+} // namespace
+
+std::optional<QString> installedFilesProblem(const std::filesystem::path& dataRoot)
+{
+    const auto missing = firstMissingInstalledFile(dataRoot);
+    if (!missing)
+        return std::nullopt;
+    QString text = QString::fromStdString(missingInstalledFileMessage(*missing));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+int checkInstalledFiles(
+    const std::filesystem::path& dataRoot, const std::function<void(const QString&)>& warn)
+{
+    const auto problem = installedFilesProblem(dataRoot);
+    if (!problem)
+        return 0;
+    if (warn)
+        warn(*problem);
+    return 1;
+}
+
+void fixFormats()
+{
+    // Brazilian Portuguese gives "," as decimal separator, "." for thousands and dd/MM/yyyy.
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+}
 
 int startApplication(int argc, char** argv)
 {
@@ -17,14 +98,82 @@ int startApplication(int argc, char** argv)
             selfTest = true;
 
     QApplication app(argc, argv);
+    initShellResources();
     QApplication::setApplicationName(QStringLiteral("Vantrix Studio"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Vantrix Studio 2.9"));
-    window.setCentralWidget(new QLabel(QStringLiteral("Vantrix Studio"), &window));
-    window.resize(1024, 700);
+    QApplication::setOrganizationName(QStringLiteral("Kestwell"));
+    QApplication::setApplicationVersion(QString::fromLatin1(kFileVersion));
+
+    fixFormats();
+    const auto instanceLock = noteOtherInstance();
+
+    installQtServices();
+    // The self test runs unattended: messages are printed, never waited for.
+    SelfTestMessenger selfTestMessenger;
+    if (selfTest) {
+        AppContext ctx = appContext();
+        ctx.messenger = &selfTestMessenger;
+        setAppContext(ctx);
+    }
+    applyStyle(app);
+    setDataFolders();
+
+    auto splash = std::make_unique<Tform_splash>();
+    splash->show();
+    splash->setStatus(QStringLiteral("Carregando ..."), Qt::black, false);
+    splash->setVersion(QStringLiteral("Versão: ") + QString::fromLatin1(kFileVersion));
+    QApplication::processEvents();
+
+    std::filesystem::path root;
+    try {
+        root = dataRoot();
+    } catch (const std::exception&) {
+    }
+    const int check = checkInstalledFiles(root, [&](const QString& text) {
+        splash->hide();
+        if (selfTest) {
+            selfTestMessenger.simple(
+                nullptr, QString::fromUtf8(kAppTitle.data(), kAppTitle.size()), text, MsgKind::Error);
+            return;
+        }
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(kAppTitle.data(), kAppTitle.size()), text,
+            QMessageBox::Ok);
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
+        box.exec();
+    });
+    if (check != 0)
+        return check;
+
+    // The results, statistics, print and pool databases, and the scratch in-memory one, are bound to
+    // the data root for the whole run; the main thread keeps its connections open.
+    Database::registerInstalled(root);
+    try {
+        for (const QString& name : { Database::kMain, Database::kStatistics, Database::kMemory })
+            Database::connection(name);
+    } catch (const std::exception& e) {
+        splash->hide();
+        messenger().simple(nullptr, QString::fromUtf8(kAppTitle.data(), kAppTitle.size()),
+            QStringLiteral("Não foi possível abrir as bases de dados do programa.\r\n")
+                + QString::fromUtf8(e.what()),
+            MsgKind::Error);
+        return 1;
+    }
+
+    Tvantrix_principal window(splash.get());
     window.show();
-    if (selfTest)
-        QTimer::singleShot(0, &app, &QApplication::quit);
+    QTimer::singleShot(500, splash.get(), [&splash] { splash.reset(); });
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    args.removeAll(QStringLiteral("--self-test"));
+    std::optional<QSize> screen;
+    // The unattended self test must not leave settings behind (the resolution warning writes one).
+    if (!selfTest && window.screen())
+        screen = window.screen()->size();
+    window.afterShow(args, screen);
+
+    if (selfTest) {
+        QApplication::processEvents();
+        return 0;
+    }
     return app.exec();
 }
 

@@ -1,0 +1,866 @@
+#include "gui/main/Tvantrix_principal.h"
+
+#include "core/betline/BetLine.h"
+#include "core/catalog/Games.h"
+#include "core/catalog/TeamMonthPick.h"
+#include "core/settings/DataPaths.h"
+#include "gui/dialogs/Tform_config.h"
+#include "gui/dialogs/Tform_config_cartao.h"
+#include "gui/dialogs/Tform_personalizador.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/main/EditEnabling.h"
+#include "gui/main/GroupBar.h"
+#include "gui/main/HelpWindow.h"
+#include "gui/main/MemoryIndicator.h"
+#include "gui/main/ModuleTable.h"
+#include "gui/main/ShellResources.h"
+#include "gui/main/Tform_splash.h"
+#include "gui/main/UpdateAlert.h"
+#include "gui/main/UpdateReminder.h"
+#include "gui/pages/ModulePage.h"
+#include "gui/pages/PageFactory.h"
+#include "gui/pages/resultados_loterias/ResultadosPage.h"
+#include "gui/services/AppContext.h"
+#include "gui/services/TLoadingWait.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSettings>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace vtx::gui {
+
+namespace {
+
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+const QString kTitle = QStringLiteral("Vantrix Studio 2.9");
+
+// The program's message texts are written with "\r" line breaks; Qt wants "\n".
+QString lines(const char* text)
+{
+    return QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+
+bool insideBetEditor(QObject* obj)
+{
+    for (QObject* o = obj; o; o = o->parent())
+        if (qobject_cast<BetEditor*>(o))
+            return true;
+    return false;
+}
+
+const char* const kResultsGames[] = { "Mega Sena", "Dupla Sena 1", "Dupla Sena 2", "Lotofácil", "Lotomania",
+    "Quina", "TimeMania", "Dia de Sorte" };
+
+} // namespace
+
+Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
+    : QMainWindow(parent)
+    , m_splash(splash)
+    , m_today(QDate::currentDate())
+{
+    initShellResources();
+    setObjectName(QStringLiteral("vantrix_principal"));
+    status(QStringLiteral("Iniciando o sistema ..."));
+
+    // Keys reach the window before its controls (Enter, Esc, F3).
+    qApp->installEventFilter(this);
+
+    ini_config = std::make_unique<TVTXINI>(dataFile("config\\config.ini"));
+    ini_impressao = std::make_unique<TVTXINI>(dataFile("config\\informacao_impressao.ini"));
+
+    m_reminderTimer = new QTimer(this);
+    m_reminderTimer->setObjectName(QStringLiteral("atualizador_info"));
+    m_reminderTimer->setInterval(1000);
+    connect(m_reminderTimer, &QTimer::timeout, this, &Tvantrix_principal::reminderTick);
+
+    buildPages();
+    buildMenu();
+    buildToolbar();
+    buildStatusBar();
+    applyDisplaySettings();
+    wireGameSelectors();
+    loadTeamMonthBoxes();
+
+    showPage(0);
+    m_groupBar->selectModule(0);
+
+    setWindowTitle(kTitle);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/vantrix.svg")));
+    m_programPane->setText(kTitle);
+
+    // The custom-game window exists hidden from the start.
+    m_customGame = new Tform_personalizador(ini_config->FileName(), this);
+    m_customGame->hide();
+
+    if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage)))
+        results->setContestOrder(ini_config->ReadInteger("config", "ordem_concurso", 0));
+
+    appContext().mainWindow = this;
+    appContext().progressBarColor = [this] { return gameColorOfShownPage(); };
+
+    updateEditActions();
+    m_memory->start();
+    resize(1200, 780);
+}
+
+Tvantrix_principal::~Tvantrix_principal()
+{
+    qApp->removeEventFilter(this);
+    if (appContext().mainWindow == this) {
+        appContext().mainWindow = nullptr;
+        appContext().progressBarColor = nullptr;
+    }
+}
+
+void Tvantrix_principal::status(const QString& text)
+{
+    if (m_splash)
+        m_splash->setStatus(text, Qt::black, false);
+}
+
+// --- building ---------------------------------------------------------------------------------
+
+void Tvantrix_principal::buildPages()
+{
+    auto* central = new QWidget(this);
+    auto* outer = new QHBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* splitter = new QSplitter(Qt::Horizontal, central);
+    splitter->setChildrenCollapsible(false);
+    outer->addWidget(splitter);
+
+    m_groupBar = new GroupBar(splitter);
+    connect(m_groupBar, &GroupBar::moduleActivated, this, &Tvantrix_principal::showPage);
+
+    auto* right = new QWidget(splitter);
+    auto* rlay = new QVBoxLayout(right);
+    rlay->setContentsMargins(0, 0, 0, 0);
+    rlay->setSpacing(0);
+    titulo_ativo = new QLabel(right);
+    titulo_ativo->setObjectName(QStringLiteral("titulo_ativo"));
+    rlay->addWidget(titulo_ativo);
+    paginas_modulos = new QStackedWidget(right);
+    paginas_modulos->setObjectName(QStringLiteral("paginas_modulos"));
+    rlay->addWidget(paginas_modulos, 1);
+
+    for (int i = 0; i < kModuleCount; ++i) {
+        ModulePage* p = createModulePage(i, paginas_modulos);
+        m_pages.append(p);
+        paginas_modulos->addWidget(p);
+        for (BetEditor* e : p->betEditors()) {
+            connect(e, &QsciScintilla::textChanged, this, &Tvantrix_principal::updateEditActions);
+            connect(e, &QsciScintilla::selectionChanged, this, &Tvantrix_principal::updateEditActions);
+        }
+    }
+    splitter->addWidget(m_groupBar);
+    splitter->addWidget(right);
+    splitter->setStretchFactor(1, 1);
+    splitter->setSizes({ 210, 990 });
+    setCentralWidget(central);
+}
+
+QAction* Tvantrix_principal::addAction(
+    QMenu* menu, const QString& name, const QString& text, const QString& shortcut, bool enabled)
+{
+    auto* a = new QAction(text, this);
+    a->setObjectName(name);
+    if (!shortcut.isEmpty())
+        a->setShortcut(QKeySequence(shortcut));
+    a->setEnabled(enabled);
+    const QString icon = QStringLiteral(":/icons/%1.svg").arg(name);
+    if (QFileInfo::exists(icon))
+        a->setIcon(QIcon(icon));
+    if (menu)
+        menu->addAction(a);
+    m_actions.insert(name, a);
+    return a;
+}
+
+void Tvantrix_principal::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("menu_programa"));
+
+    // Page actions live on the window (the group bar and the menu actions run them).
+    for (const ModuleInfo& m : moduleTable()) {
+        QAction* a = addAction(nullptr, qs(m.pageAction), qs(m.title));
+        QWidget::addAction(a);
+        const int index = m.index;
+        connect(a, &QAction::triggered, this, [this, index] { showPage(index); });
+    }
+
+    QMenu* arquivo = bar->addMenu(QStringLiteral("Arquivo"));
+    arquivo->setObjectName(QStringLiteral("menu_arquivo"));
+    // Workspace files, listings and slip printing arrive with their modules.
+    addAction(arquivo, QStringLiteral("menu_novo"), QStringLiteral("Novo"), QStringLiteral("Ctrl+N"), false);
+    addAction(
+        arquivo, QStringLiteral("menu_abrir"), QStringLiteral("Abrir"), QStringLiteral("Ctrl+O"), false);
+    addAction(
+        arquivo, QStringLiteral("menu_salvar"), QStringLiteral("Salvar"), QStringLiteral("Ctrl+S"), false);
+    addAction(arquivo, QStringLiteral("menu_salvarcomo"), QStringLiteral("Salvar Como ..."), {}, false);
+    arquivo->addSeparator();
+    QMenu* folha = arquivo->addMenu(QStringLiteral("Folha de Jogos"));
+    folha->setObjectName(QStringLiteral("menu_folhajogos"));
+    addAction(folha, QStringLiteral("menu_visulizarimpressao"), QStringLiteral("Visualizar Folha de Jogos"),
+        {}, false);
+    addAction(folha, QStringLiteral("menu_configurarimpressora"), QStringLiteral("Configurar Impressora"), {},
+        false);
+    addAction(folha, QStringLiteral("menu_cabecalhorodape"),
+        QStringLiteral("Configurar Margem, Cabeçalho e Rodapé"), {}, false);
+    addAction(
+        folha, QStringLiteral("menu_imprimirjogos"), QStringLiteral("Imprimir Folha de Jogos"), {}, false);
+    addAction(arquivo, QStringLiteral("menu_imprimircartoes"), QStringLiteral("Imprimir Cartões"), {}, false);
+    arquivo->addSeparator();
+    connect(addAction(arquivo, QStringLiteral("menu_sair"), QStringLiteral("Sair")), &QAction::triggered,
+        this, &QWidget::close);
+
+    QMenu* editar = bar->addMenu(QStringLiteral("Editar"));
+    editar->setObjectName(QStringLiteral("menu_editar"));
+    connect(addAction(editar, QStringLiteral("acao_desfazer"), QStringLiteral("Desfazer"),
+                QStringLiteral("Ctrl+Z")),
+        &QAction::triggered, this, [this] { runEdit([](BetEditor* e) { e->undo(); }); });
+    connect(
+        addAction(editar, QStringLiteral("acao_copiar"), QStringLiteral("Copiar"), QStringLiteral("Ctrl+C")),
+        &QAction::triggered, this, [this] { runEdit([](BetEditor* e) { e->copy(); }); });
+    connect(
+        addAction(editar, QStringLiteral("acao_colar"), QStringLiteral("Colar"), QStringLiteral("Ctrl+V")),
+        &QAction::triggered, this, [this] { runEdit([](BetEditor* e) { e->paste(); }); });
+    connect(addAction(editar, QStringLiteral("acao_recortar"), QStringLiteral("Recortar"),
+                QStringLiteral("Ctrl+X")),
+        &QAction::triggered, this, [this] { runEdit([](BetEditor* e) { e->cut(); }); });
+    connect(
+        addAction(editar, QStringLiteral("acao_deletar"), QStringLiteral("Deletar"), QStringLiteral("Del")),
+        &QAction::triggered, this, [this] { runEdit([](BetEditor* e) { e->removeSelectedText(); }); });
+    connect(addAction(editar, QStringLiteral("acao_selecionartudo"), QStringLiteral("Selecionar Tudo"),
+                QStringLiteral("Ctrl+A")),
+        &QAction::triggered, this, [this] { runEdit([](BetEditor* e) { e->selectAll(true); }); });
+    editar->addSeparator();
+    addAction(editar, QStringLiteral("acao_exportar"), QStringLiteral("Exportar ..."),
+        QStringLiteral("Ctrl+E"), false);
+    connect(addAction(editar, QStringLiteral("acao_autoformatacao"), QStringLiteral("Auto Formatação"),
+                QStringLiteral("Ctrl+F")),
+        &QAction::triggered, this, &Tvantrix_principal::autoFormat);
+    addAction(editar, QStringLiteral("acao_gerar_time_mes"), QStringLiteral("Gerar Time / Mês"), {}, false);
+    addAction(editar, QStringLiteral("acao_apostar_site"),
+        QStringLiteral("Apostar no Site Loterias Online da Caixa"), {}, false);
+    connect(editar, &QMenu::aboutToShow, this, &Tvantrix_principal::updateEditActions);
+    // Scintilla keeps its own keys while it has the focus; the menu shortcuts serve the rest.
+    for (const char* name : { "acao_desfazer", "acao_copiar", "acao_colar", "acao_recortar", "acao_deletar",
+             "acao_selecionartudo", "acao_autoformatacao" })
+        m_actions.value(QString::fromLatin1(name))->setShortcutContext(Qt::WindowShortcut);
+
+    QMenu* modulos = bar->addMenu(QStringLiteral("Módulos"));
+    modulos->setObjectName(QStringLiteral("menu_modulos"));
+    const char* const submenus[] = { "Jogos", "Ánalise", "Resultados", "Apostar", "Programas", "Utilidades",
+        "Interpretador", "Loteria Extra" };
+    for (int g = 1; g <= kGroupCount; ++g) {
+        QMenu* sub = modulos->addMenu(
+            QIcon(QStringLiteral(":/icons/grupo_%1.svg").arg(g)), QString::fromUtf8(submenus[g - 1]));
+        sub->setObjectName(QStringLiteral("menu_grupo_%1").arg(g));
+        if (g == 3) {
+            for (int tab = 0; tab < 8; ++tab) {
+                QAction* a = addAction(
+                    sub, QStringLiteral("menu_resultado_%1").arg(tab), QString::fromUtf8(kResultsGames[tab]));
+                connect(a, &QAction::triggered, this, [this, tab] { openResults(tab); });
+            }
+            addAction(sub, QStringLiteral("menu_atualizar_resultados"),
+                QStringLiteral("Atualizar Resultados pela Internet"), {}, false);
+            sub->addSeparator();
+        }
+        for (int index : groupItems(g)) {
+            const ModuleInfo& m = moduleAt(index);
+            if (m.menuAction.empty())
+                continue;
+            QAction* a = addAction(sub, qs(m.menuAction), qs(m.groupItem));
+            a->setIcon(QIcon(QStringLiteral(":/icons/modulo_%1.svg").arg(qs(m.key))));
+            connect(a, &QAction::triggered, this, [this, index] { openModuleFromMenu(index); });
+        }
+    }
+
+    QMenu* pref = bar->addMenu(QStringLiteral("Preferência"));
+    pref->setObjectName(QStringLiteral("menu_preferencia"));
+    connect(addAction(pref, QStringLiteral("menu_configuracoes"), QStringLiteral("Configurações")),
+        &QAction::triggered, this, &Tvantrix_principal::openPreferences);
+    connect(addAction(pref, QStringLiteral("menu_config_cartao"),
+                QStringLiteral("Configurações Parâmetros dos Jogos")),
+        &QAction::triggered, this, &Tvantrix_principal::openPrices);
+    connect(addAction(pref, QStringLiteral("menu_personalizado"),
+                QStringLiteral("Exibir Configuração Modo Personalizado")),
+        &QAction::triggered, this, &Tvantrix_principal::openCustomGame);
+
+    QMenu* bolao = bar->addMenu(QStringLiteral("Bolão"));
+    bolao->setObjectName(QStringLiteral("menu_bolao"));
+    addAction(bolao, QStringLiteral("menu_cotas_bolao"), QStringLiteral("Gerar Cotas de Bolões"), {}, false);
+    addAction(bolao, QStringLiteral("menu_pdf_conferencia"),
+        QStringLiteral("Gera PDF com Marcações de Confêrencia"), {}, false);
+
+    QMenu* plugins = bar->addMenu(QStringLiteral("Plugins"));
+    plugins->setObjectName(QStringLiteral("menu_plugins"));
+    addAction(
+        plugins, QStringLiteral("menu_gerenciar_plugins"), QStringLiteral("Gerenciar Plugins"), {}, false);
+
+    QMenu* extensao = bar->addMenu(QStringLiteral("Extensão"));
+    extensao->setObjectName(QStringLiteral("menu_extensao"));
+    addAction(
+        extensao, QStringLiteral("menu_extensao_vtx"), QStringLiteral("Extensão VTX Apostas"), {}, false);
+
+    QMenu* sobre = bar->addMenu(QStringLiteral("Sobre"));
+    sobre->setObjectName(QStringLiteral("menu_sobre"));
+    connect(addAction(sobre, QStringLiteral("menu_ajuda"), QStringLiteral("Ajuda"), QStringLiteral("F1")),
+        &QAction::triggered, this, [this] { showHelp(); });
+    connect(addAction(sobre, QStringLiteral("menu_versao"), QStringLiteral("Informações da Versão")),
+        &QAction::triggered, this, &Tvantrix_principal::showVersionInfo);
+    QMenu* visitar = sobre->addMenu(QStringLiteral("Visitar"));
+    visitar->setObjectName(QStringLiteral("menu_visitar"));
+    addAction(visitar, QStringLiteral("menu_site"), QStringLiteral("Site"), {}, false);
+    addAction(sobre, QStringLiteral("menu_verificar_atualizacoes"), QStringLiteral("Verificar Atualizações"),
+        {}, false);
+
+    const std::pair<const char*, const char*> icons[]
+        = { { "menu_ajuda", "acao_ajuda" }, { "menu_sair", "acao_sair" }, { "menu_novo", "acao_novo" },
+              { "menu_abrir", "acao_abrir" }, { "menu_salvar", "acao_salvar" },
+              { "menu_configuracoes", "acao_config" }, { "menu_imprimircartoes", "acao_imprimir" } };
+    for (const auto& [action, icon] : icons)
+        m_actions.value(QString::fromLatin1(action))
+            ->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+}
+
+void Tvantrix_principal::buildToolbar()
+{
+    m_toolbar = addToolBar(QStringLiteral("Ferramentas"));
+    m_toolbar->setObjectName(QStringLiteral("barra_ferramentas"));
+    m_toolbar->setMovable(false);
+    m_toolbar->setIconSize(QSize(18, 18));
+    for (const char* name : { "acao_desfazer", "acao_recortar", "acao_copiar", "acao_colar", "acao_deletar",
+             "acao_selecionartudo", "acao_autoformatacao" })
+        m_toolbar->addAction(m_actions.value(QString::fromLatin1(name)));
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(m_actions.value(QStringLiteral("menu_ajuda")));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+
+    espaco_seletores = new QWidget(m_toolbar);
+    espaco_seletores->setObjectName(QStringLiteral("espaco_seletores"));
+    espaco_seletores->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_toolbar->addWidget(espaco_seletores);
+
+    grade_seletores = new QWidget(m_toolbar);
+    grade_seletores->setObjectName(QStringLiteral("grade_seletores"));
+    auto* lay = new QHBoxLayout(grade_seletores);
+    lay->setContentsMargins(0, 0, 5, 0);
+    lay->setSpacing(6);
+    m_teamBox = new QComboBox(grade_seletores);
+    m_teamBox->setObjectName(QStringLiteral("time_coracao"));
+    m_teamBox->setMinimumWidth(170);
+    m_teamBox->setMaxVisibleItems(20);
+    m_monthBox = new QComboBox(grade_seletores);
+    m_monthBox->setObjectName(QStringLiteral("mes_diasorte"));
+    m_monthBox->setMinimumWidth(120);
+    m_monthBox->setMaxVisibleItems(13);
+    lay->addWidget(new QLabel(QStringLiteral("Time Coração:"), grade_seletores));
+    lay->addWidget(m_teamBox);
+    lay->addSpacing(8);
+    lay->addWidget(new QLabel(QStringLiteral("Mês Dia de Sorte:"), grade_seletores));
+    lay->addWidget(m_monthBox);
+    m_toolbar->addWidget(grade_seletores);
+}
+
+void Tvantrix_principal::buildStatusBar()
+{
+    QStatusBar* sb = statusBar();
+    sb->setObjectName(QStringLiteral("barra_status"));
+    m_programPane = new QLabel(sb);
+    m_programPane->setObjectName(QStringLiteral("status_programa"));
+    m_infoPane = new QLabel(sb);
+    m_infoPane->setObjectName(QStringLiteral("status_informacao"));
+    m_memory = new MemoryIndicator(sb);
+    sb->addWidget(m_programPane);
+    sb->addWidget(m_infoPane, 1);
+    sb->addPermanentWidget(m_memory);
+}
+
+void Tvantrix_principal::loadTeamMonthBoxes()
+{
+    auto load = [](std::string_view rel) {
+        try {
+            return loadTeamMonthList(dataFile(rel));
+        } catch (const std::exception&) {
+            // A missing list leaves only the random choice; generation then picks nothing.
+            return std::vector<std::string> { std::string(kAleatorio) };
+        }
+    };
+    m_teams = load("config\\times.cps");
+    m_months = load("config\\mes_diasorte.cps");
+
+    auto fill = [this](QComboBox* box, const std::vector<std::string>& entries, const char* key) {
+        const QSignalBlocker block(box);
+        box->clear();
+        for (const std::string& e : entries)
+            box->addItem(QString::fromStdString(e));
+        const int stored = ini_config->ReadInteger("InfoExtra", key, 0);
+        box->setCurrentIndex(stored >= 0 && stored < box->count() ? stored : 0);
+        connect(box, &QComboBox::currentIndexChanged, this, [this, key](int index) {
+            if (index < 0)
+                return;
+            try {
+                ini_config->WriteInteger("InfoExtra", key, index);
+            } catch (const std::exception& e) {
+                messenger().simple(this, kTitle, QString::fromStdString(e.what()), MsgKind::Error);
+            }
+        });
+    };
+    fill(m_teamBox, m_teams, "time_coracao");
+    fill(m_monthBox, m_months, "mes_dia_sorte");
+}
+
+void Tvantrix_principal::wireGameSelectors()
+{
+    for (ModulePage* p : m_pages) {
+        QComboBox* box = p->gameSelector();
+        if (!box)
+            continue;
+        const QSignalBlocker block(box);
+        box->clear();
+        for (const std::string& entry : selectorEntries(std::string(p->info().key)))
+            box->addItem(QString::fromStdString(entry));
+        box->setCurrentIndex(0);
+        connect(box, &QComboBox::currentTextChanged, this, [this](const QString& text) {
+            if (text == QStringLiteral("Personalizado")
+                && !ini_config->ReadBool("Personalizado", "showcaixa", false))
+                openCustomGame();
+        });
+    }
+}
+
+void Tvantrix_principal::applyDisplaySettings()
+{
+    const bool updates = ini_config->ReadBool("config", "ativaratualizacao", true);
+    if (updates && !m_reminderTimer->isActive())
+        m_reminderTimer->start();
+    else if (!updates)
+        m_reminderTimer->stop();
+
+    const bool lineNumbers = ini_config->ReadBool("config", "mostrarlinhas", true);
+    const bool marker = ini_config->ReadBool("config", "ativarmarcador", true);
+    for (ModulePage* p : m_pages)
+        for (BetEditor* e : p->betEditors())
+            e->applyDisplaySettings(lineNumbers, marker);
+
+    m_groupBar->setLayoutMode(ini_config->ReadInteger("config", "tipo_layout", 0));
+    m_groupBar->setLook(ini_config->ReadInteger("config", "estilo_layout", 0));
+}
+
+// --- navigation -------------------------------------------------------------------------------
+
+int Tvantrix_principal::currentPage() const
+{
+    return paginas_modulos->currentIndex();
+}
+
+ModulePage* Tvantrix_principal::page(int index) const
+{
+    return m_pages.value(index);
+}
+
+QAction* Tvantrix_principal::action(const QString& objectName) const
+{
+    return m_actions.value(objectName);
+}
+
+void Tvantrix_principal::highlightGroup(int group)
+{
+    m_groupBar->highlightGroup(group);
+    if (abrir_grupo)
+        m_groupBar->openGroup(group);
+    abrir_grupo = false;
+}
+
+void Tvantrix_principal::showPage(int index)
+{
+    ModulePage* p = page(index);
+    if (!p)
+        return;
+    modulo_atual = qs(p->info().key);
+    paginas_modulos->setCurrentIndex(index);
+    p->activated();
+    titulo_ativo->setText(p->title());
+    highlightGroup(p->info().group);
+    m_groupBar->selectModule(index);
+    updateEditActions();
+}
+
+void Tvantrix_principal::openModuleFromMenu(int index)
+{
+    const ModuleInfo& m = moduleAt(index);
+    abrir_grupo = true;
+    showPage(index);
+    m_groupBar->openGroup(m.group);
+    m_groupBar->selectModule(index);
+    if (m.key == "meusjogos" || m.key == "jogodecolunas")
+        m_groupBar->scrollToModule(index);
+}
+
+void Tvantrix_principal::openModule(const QString& key)
+{
+    // The registry opens modules through their menu actions; these two are opened otherwise.
+    if (key == QStringLiteral("resultados_loterias") || key == QStringLiteral("python"))
+        return;
+    const QByteArray k = key.toUtf8();
+    openModuleFromMenu(moduleIndex(std::string_view(k.constData(), static_cast<std::size_t>(k.size()))));
+}
+
+void Tvantrix_principal::openResults(int tab)
+{
+    if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage)))
+        results->selectTab(tab);
+    openModuleFromMenu(kResultsPage);
+}
+
+// --- editing ----------------------------------------------------------------------------------
+
+void Tvantrix_principal::updateEditActions()
+{
+    const int index = currentPage();
+    ModulePage* p = page(index);
+    if (p && index != kResultsPage && index != kStatisticsPage && index != kPythonPage)
+        editor_atual = p->currentEditor();
+    const bool pageHasEditor = editor_atual && p && p->currentEditor() == editor_atual;
+    const bool readOnly = editor_atual && editor_atual->isReadOnly();
+    const bool hasText = editor_atual && editor_atual->length() > 0;
+    const EditEnabling e = EditEnabling::forPage(index, pageHasEditor, readOnly, hasText);
+    auto set = [this](const char* name, bool on) {
+        if (QAction* a = m_actions.value(QString::fromLatin1(name)))
+            a->setEnabled(on);
+    };
+    set("acao_desfazer", e.undo);
+    set("acao_copiar", e.copy);
+    set("acao_colar", e.paste);
+    set("acao_recortar", e.cut);
+    set("acao_deletar", e.del);
+    set("acao_selecionartudo", e.selectAll);
+    set("acao_autoformatacao", e.autoFormat);
+}
+
+void Tvantrix_principal::runEdit(const std::function<void(BetEditor*)>& fn)
+{
+    updateEditActions();
+    if (!editor_atual)
+        return;
+    fn(editor_atual);
+    updateEditActions();
+}
+
+void Tvantrix_principal::autoFormat()
+{
+    updateEditActions();
+    QAction* a = m_actions.value(QStringLiteral("acao_autoformatacao"));
+    if (!editor_atual || !a->isEnabled())
+        return;
+    TLoadingWait wait;
+    wait.setHost(this);
+    wait.show();
+    const std::string text = editor_atual->utf8Text();
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    std::size_t pos = 0;
+    while (pos <= text.size()) {
+        std::size_t end = text.find('\n', pos);
+        const bool last = end == std::string::npos;
+        if (last)
+            end = text.size();
+        std::string_view line(text.data() + pos, end - pos);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (last && line.empty())
+            break;
+        out += normalizeLineSpecial(line, true);
+        if (!last)
+            out += '\n';
+        pos = end + 1;
+    }
+    // One undo step brings the typed text back.
+    editor_atual->beginUndoAction();
+    editor_atual->selectAll(true);
+    editor_atual->replaceSelectedText(QString::fromUtf8(out.data(), static_cast<qsizetype>(out.size())));
+    editor_atual->endUndoAction();
+    editor_atual->setCursorPosition(0, 0);
+    wait.close();
+    updateEditActions();
+}
+
+// --- keys -------------------------------------------------------------------------------------
+
+bool Tvantrix_principal::handleEnter()
+{
+    ModulePage* p = page(currentPage());
+    return p && p->runMainAction();
+}
+
+bool Tvantrix_principal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
+        return QMainWindow::eventFilter(watched, event);
+    auto* w = static_cast<QWidget*>(watched);
+    if (w->window() != this)
+        return QMainWindow::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return QMainWindow::eventFilter(watched, event);
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!insideBetEditor(watched) && handleEnter())
+            return true;
+        break;
+    case Qt::Key_Escape: {
+        ModulePage* p = page(currentPage());
+        if (p && p->hideListPanel())
+            return true;
+        close();
+        return true;
+    }
+    case Qt::Key_F3:
+        if (currentPage() == kStatisticsPage && page(kStatisticsPage)->toggleListPanel())
+            return true;
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString Tvantrix_principal::showHelp()
+{
+    if (!m_help)
+        m_help = new HelpWindow(QString::fromStdString(pathToUtf8(dataFile("help"))), this);
+    ModulePage* p = page(currentPage());
+    const QString shown = m_help->showTopic(p ? p->helpTopic() : QString());
+    m_help->show();
+    m_help->raise();
+    return shown;
+}
+
+// --- showing and closing ----------------------------------------------------------------------
+
+bool Tvantrix_principal::screenTooSmall(const QSize& screen)
+{
+    return screen.width() < 1024 && screen.height() < 768;
+}
+
+Tvantrix_principal::StartFile Tvantrix_principal::afterShow(
+    const QStringList& arguments, std::optional<QSize> screenSize)
+{
+    janela_ativada = false;
+    ticks_lembrete = 0;
+
+    StartFile started = StartFile::None;
+    if (!arguments.isEmpty() && QFileInfo(arguments.first()).isFile()) {
+        const QString file = arguments.first();
+        const QString ext = QFileInfo(file).suffix().toLower();
+        if (ext == QStringLiteral("vtxy")) {
+            started = StartFile::Script;
+            if (openScriptFile)
+                openScriptFile(file);
+            showPage(kPythonPage);
+        } else if (ext == QStringLiteral("vtx")) {
+            started = StartFile::Workspace;
+            if (openWorkspaceFile)
+                openWorkspaceFile(file);
+            if (modulo_atual == QStringLiteral("resultados_loterias"))
+                openResults(0);
+        } else if (ext == QStringLiteral("mvt")) {
+            started = StartFile::Matrix;
+            openModuleFromMenu(moduleIndex("editor_matrizes"));
+            if (openMatrixFile)
+                openMatrixFile(file);
+        }
+    }
+
+    lembrete_pendente = true;
+
+    if (screenSize && screenTooSmall(*screenSize)) {
+        if (ini_config->ReadBool("config", "mensagemvideo", true)) {
+            messenger().simple(this, QStringLiteral("Configuração de Vídeo"),
+                lines("Sua resolução de vídeo é menor do 1024 x 768,\rque é a configuração mínima "
+                      "recomendada pelo "
+                      "programa\r\rNeste caso o sistema vai tentar se adequar a sua resolução, "
+                      "criando\rbarras de "
+                      "rolagens para facilitar a navegação quando solicitado.\r\rSugerimos que procure a "
+                      "documentação da sua placa de vídeo, vendo a\rpossibilidade de aumentar a sua "
+                      "resolução."),
+                MsgKind::Notice);
+            try {
+                ini_config->WriteBool("config", "mensagemvideo", false);
+            } catch (const std::exception&) {
+                // The warning simply shows again next time.
+            }
+        }
+    }
+
+    m_groupBar->openGroup(1);
+    return started;
+}
+
+void Tvantrix_principal::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        janela_ativada = true;
+    QMainWindow::changeEvent(event);
+}
+
+void Tvantrix_principal::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    layoutSelectors();
+}
+
+void Tvantrix_principal::layoutSelectors()
+{
+    // The selector strip keeps to the right end of the toolbar; the spacer takes the rest.
+    if (m_toolbar && grade_seletores)
+        grade_seletores->setMaximumWidth(std::max(0, m_toolbar->width() - 5));
+}
+
+void Tvantrix_principal::closeEvent(QCloseEvent* event)
+{
+    ModulePage* python = page(kPythonPage);
+    if (python && python->hasUnsavedChanges()) {
+        const int answer = messenger().simple(this, QStringLiteral("Python"),
+            QStringLiteral("O script foi modificado. Deseja salvar as alterações?"), MsgKind::Question, 0);
+        if (answer == MsgCancel) {
+            event->ignore();
+            return;
+        }
+        if (answer == MsgYes && savePythonScript)
+            savePythonScript();
+    }
+    m_memory->stop();
+    const bool mayClose = workspaceCloseQuery ? workspaceCloseQuery() : true;
+    if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage))) {
+        try {
+            ini_config->WriteInteger("config", "ordem_concurso", results->contestOrder());
+        } catch (const std::exception&) {
+            // Closing must not be stopped by a read-only settings file.
+        }
+    }
+    if (!mayClose) {
+        m_memory->start();
+        event->ignore();
+        return;
+    }
+    m_reminderTimer->stop();
+    if (m_help)
+        m_help->close();
+    if (reiniciar_programa)
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    event->accept();
+}
+
+// --- update reminder --------------------------------------------------------------------------
+
+void Tvantrix_principal::setUpdateStore(QSettings* store)
+{
+    m_updateStore = store;
+}
+
+void Tvantrix_principal::reminderTick()
+{
+    ++ticks_lembrete;
+    if (ticks_lembrete == 5 && lembrete_pendente) {
+        if (!m_updateStore)
+            m_updateStore = UpdateReminder::openStore(this);
+        const QDate last = UpdateReminder::readLastUpdate(*m_updateStore, m_today);
+        if (UpdateReminder::reminderDue(last, m_today)) {
+            showReminderAlert();
+            UpdateReminder::storeLastUpdate(*m_updateStore, m_today);
+        }
+        lembrete_pendente = false;
+    }
+    if (ticks_lembrete >= 25) {
+        ticks_lembrete = 0;
+        m_reminderTimer->stop();
+        if (backgroundUpdateCheck)
+            backgroundUpdateCheck();
+    }
+}
+
+void Tvantrix_principal::showReminderAlert()
+{
+    // The notification sound needs an audio back-end the program does not link; the system bell
+    // stands in for it.
+    QApplication::beep();
+    auto* alert = new UpdateAlert(UpdateAlert::Tone::Orange,
+        lines("Prezado Usuário\r\rHá mais de 30 dias você não verifica se existe\ruma atualização do Vantrix "
+              "Studio.\r\rClique no menu Sobre | Verificar Atualizações\rpara verificar a possibilidade de "
+              "uma nova "
+              "versão"),
+        this);
+    m_lastAlert = alert;
+    alert->popUp(this);
+}
+
+// --- small commands ---------------------------------------------------------------------------
+
+QColor Tvantrix_principal::gameColorOfShownPage() const
+{
+    ModulePage* p = page(currentPage());
+    QComboBox* box = p ? p->gameSelector() : nullptr;
+    if (!box)
+        return {};
+    const QByteArray text = box->currentText().toUtf8();
+    const auto game
+        = gameNumberOfText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (!game)
+        return {};
+    const std::uint32_t rgb = ini_config->ReadColor(gameName(*game), "cor", 0xFFFFFF);
+    return QColor::fromRgb(static_cast<QRgb>(rgb));
+}
+
+void Tvantrix_principal::showVersionInfo()
+{
+    messenger().simple(this, QStringLiteral("Informações da Versão"),
+        QStringLiteral("Vantrix Studio 2.9\nVersão: 2.9.5.830\n\nEstúdio de apostas das loterias federais."),
+        MsgKind::Notice);
+}
+
+void Tvantrix_principal::openPreferences()
+{
+    Tform_config dialog(ini_config->FileName(), this);
+    connect(&dialog, &Tform_config::applied, this, &Tvantrix_principal::applyDisplaySettings);
+    dialog.exec();
+}
+
+void Tvantrix_principal::openPrices()
+{
+    Tform_config_cartao dialog(ini_config->FileName(), this);
+    dialog.exec();
+}
+
+void Tvantrix_principal::openCustomGame()
+{
+    if (!m_customGame)
+        m_customGame = new Tform_personalizador(ini_config->FileName(), this);
+    m_customGame->show();
+    m_customGame->raise();
+}
+
+} // namespace vtx::gui

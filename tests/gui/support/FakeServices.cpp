@@ -1,0 +1,30 @@
+#include "FakeServices.h"
+
+namespace vtxtest {
+
+FakeServices::FakeServices()
+    : m_previous(vtx::gui::appContext())
+{
+    vtx::gui::AppContext context;
+    context.messenger = &messenger;
+    context.fileDialogs = &fileDialogs;
+    context.clipboard = &clipboard;
+    vtx::gui::setAppContext(context);
+}
+
+FakeServices::~FakeServices()
+{
+    vtx::gui::setAppContext(m_previous);
+}
+
+void FakeServices::setContests(vtx::gui::ContestSource* source)
+{
+    vtx::gui::appContext().contests = source;
+}
+
+void FakeServices::setFrequency(vtx::gui::FrequencySource* source)
+{
+    vtx::gui::appContext().frequency = source;
+}
+
+} // namespace vtxtest
