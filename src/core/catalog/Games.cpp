@@ -16,19 +16,20 @@ namespace
         std::string_view table;
         std::string_view table2;
         std::string_view service;
+        std::string_view api;
     };
 
     constexpr std::array<GameEntry, kGameCount> kGames = { {
-        { "Mega Sena", "mega_sena", "", "mega_sena" },
-        { "Quina", "quina", "", "quina" },
-        { "Dupla Sena", "dupla_sena_01", "dupla_sena_02", "dupla_sena" },
-        { "Lotomania", "lotomania", "", "lotomania" },
-        { "Lotofácil", "lotofacil", "", "lotofacil" },
-        { "TimeMania", "timemania", "", "timemania" },
-        { "Dia de Sorte", "dia_sorte", "", "dia_sorte" },
-        { "Super Sete", "super_sete", "", "super_sete" },
-        { "Milionária", "milionaria", "", "milionaria" },
-        { "Personalizado", "", "", "" },
+        { "Mega Sena", "mega_sena", "", "mega_sena", "megasena" },
+        { "Quina", "quina", "", "quina", "quina" },
+        { "Dupla Sena", "dupla_sena_01", "dupla_sena_02", "dupla_sena", "duplasena" },
+        { "Lotomania", "lotomania", "", "lotomania", "lotomania" },
+        { "Lotofácil", "lotofacil", "", "lotofacil", "lotofacil" },
+        { "TimeMania", "timemania", "", "timemania", "timemania" },
+        { "Dia de Sorte", "dia_sorte", "", "dia_sorte", "diasorte" },
+        { "Super Sete", "super_sete", "", "super_sete", "supersete" },
+        { "Milionária", "milionaria", "", "milionaria", "milionaria" },
+        { "Personalizado", "", "", "", "" },
     } };
 
     bool valid(int game)
@@ -69,6 +70,19 @@ std::string_view gameTable(int game, int draw)
 std::string_view gameServiceKey(int game)
 {
     return valid(game) ? kGames[game].service : std::string_view {};
+}
+
+std::string_view gameApiKey(int game)
+{
+    return valid(game) ? kGames[game].api : std::string_view {};
+}
+
+std::optional<int> gameOfApiKey(std::string_view key)
+{
+    for (int g = 0; g < kGameCount; ++g)
+        if (!kGames[g].api.empty() && kGames[g].api == key)
+            return g;
+    return std::nullopt;
 }
 
 const std::vector<std::string_view>& resultTables()

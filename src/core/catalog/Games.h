@@ -31,8 +31,13 @@ std::string_view gameName(int game);
 // gives the first. Empty for "Personalizado" and unknown numbers.
 std::string_view gameTable(int game, int draw = 1);
 
-// The key of the game in the results web service; empty for "Personalizado".
+// The game's key in the results update dialog ("mega_sena", "dupla_sena", ...); empty for "Personalizado".
 std::string_view gameServiceKey(int game);
+
+// The game's key in the paths and answers of the results web service ("megasena", "duplasena",
+// "diasorte", ...); empty for "Personalizado".
+std::string_view gameApiKey(int game);
+std::optional<int> gameOfApiKey(std::string_view key);
 
 // Every results table of the catalogue, in game order (both Dupla Sena tables).
 const std::vector<std::string_view>& resultTables();

@@ -32,6 +32,15 @@ TEST(Games, NumbersNamesTablesAndServiceKeys)
         EXPECT_EQ(gameNumberOfText(r.name), r.game) << r.name;
         EXPECT_EQ(tableOfGameName(r.name), r.table) << r.name;
     }
+    // The web service names its games without underscores.
+    const std::pair<int, std::string_view> api[] = { { kMegaSena, "megasena" }, { kDuplaSena, "duplasena" },
+        { kDiaDeSorte, "diasorte" }, { kSuperSete, "supersete" }, { kMilionaria, "milionaria" } };
+    for (const auto& [game, key] : api) {
+        EXPECT_EQ(gameApiKey(game), key);
+        EXPECT_EQ(gameOfApiKey(key), game);
+    }
+    EXPECT_EQ(gameApiKey(kPersonalizado), "");
+    EXPECT_FALSE(gameOfApiKey("mega_sena").has_value());
     EXPECT_EQ(gameTable(kDuplaSena, 2), "dupla_sena_02");
     EXPECT_EQ(gameTable(kDuplaSena, 0), "dupla_sena_01");
     EXPECT_EQ(gameName(10), "");

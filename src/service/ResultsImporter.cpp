@@ -1,0 +1,305 @@
+#include "service/ResultsImporter.h"
+
+#include "core/catalog/Games.h"
+#include "core/settings/DataPaths.h"
+#include "store/caixa/CaixaResults.h"
+#include "store/db/StoreError.h"
+#include "store/results/ResultsCatalog.h"
+#include "store/results/ResultsWriter.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <zlib.h>
+
+namespace vtx {
+
+namespace {
+
+QByteArray readWholeFile(const std::filesystem::path& file)
+{
+    // gzread passes files that are not compressed through unchanged.
+    gzFile gz = gzopen(file.string().c_str(), "rb");
+    if (!gz)
+        throw StoreError("não foi possível abrir o arquivo");
+    QByteArray out;
+    std::array<char, 1 << 16> buf;
+    for (;;) {
+        const int n = gzread(gz, buf.data(), static_cast<unsigned>(buf.size()));
+        if (n < 0) {
+            int code = 0;
+            const std::string msg = gzerror(gz, &code);
+            gzclose(gz);
+            throw StoreError("falha ao ler: " + msg);
+        }
+        if (n == 0)
+            break;
+        out.append(buf.data(), n);
+    }
+    gzclose(gz);
+    return out;
+}
+
+int gameOfTable(std::string_view table)
+{
+    const ResultsTable* t = ResultsCatalog::find(table);
+    return t ? t->game : -1;
+}
+
+bool isFirstTable(const ContestRow& r)
+{
+    const ResultsTable* t = ResultsCatalog::find(r.table);
+    return t && gameTable(t->game, 1) == r.table;
+}
+
+std::string describe(const ContestRow& r)
+{
+    return r.table + " " + std::to_string(r.concurso);
+}
+
+// Rule breaks of a row as sent: count and range of the numbers, the date.
+std::vector<std::string> ruleBreaks(const ContestRow& r)
+{
+    std::vector<std::string> out;
+    const int game = gameOfTable(r.table);
+    if (game < 0)
+        return out;
+    const GameRules& rules = gameRules(game);
+    std::vector<int> numbers;
+    std::istringstream in(r.dezenas);
+    std::string tok;
+    bool unreadable = false;
+    while (in >> tok) {
+        int v = -1;
+        try {
+            v = std::stoi(tok);
+        } catch (...) {
+            unreadable = true;
+        }
+        numbers.push_back(v);
+    }
+    if (unreadable)
+        out.push_back("dezenas ilegíveis \"" + r.dezenas + "\"");
+    if (static_cast<int>(numbers.size()) != rules.drawn)
+        out.push_back(std::to_string(numbers.size()) + " dezenas em vez de " + std::to_string(rules.drawn)
+            + " (\"" + r.dezenas + "\")");
+    if (!unreadable) {
+        for (std::size_t i = 0; i < numbers.size(); ++i) {
+            int v = numbers[i];
+            bool ok;
+            if (game == kSuperSete)
+                ok = v / 10 == static_cast<int>(i) + 1 && v % 10 >= rules.first && v % 10 <= rules.last;
+            else {
+                if (game == kLotomania && v == 0)
+                    v = 100;
+                ok = v >= rules.first && v <= rules.last;
+            }
+            if (!ok) {
+                out.push_back("dezena fora do volante: " + std::to_string(numbers[i]));
+                break;
+            }
+        }
+        if (game != kSuperSete && std::set<int>(numbers.begin(), numbers.end()).size() != numbers.size())
+            out.push_back("dezena repetida (\"" + r.dezenas + "\")");
+    }
+    if (r.data.size() != 10 || r.data[2] != '/' || r.data[5] != '/')
+        out.push_back("data fora do formato dd/mm/aaaa: \"" + r.data + "\"");
+    if ((game == kTimemania || game == kDiaDeSorte) && r.extra.empty())
+        out.push_back(game == kTimemania ? "sem time do coração" : "sem mês da sorte");
+    return out;
+}
+
+bool importable(const std::filesystem::path& p)
+{
+    const std::string name = p.filename().string();
+    for (const char* ext : { ".json", ".jsonl", ".gz" })
+        if (name.size() > std::strlen(ext)
+            && name.compare(name.size() - std::strlen(ext), std::string::npos, ext) == 0)
+            return true;
+    return false;
+}
+
+std::map<int, std::set<int>> storedContests(QSqlDatabase& db, const std::set<int>& games)
+{
+    std::map<int, std::set<int>> out;
+    for (int g : games) {
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT CONCURSO FROM %1").arg(QString::fromUtf8(gameTable(g, 1).data()))))
+            throw StoreError("Falha ao ler " + std::string(gameTable(g, 1)));
+        auto& set = out[g];
+        while (q.next())
+            set.insert(q.value(0).toInt());
+    }
+    return out;
+}
+
+} // namespace
+
+ResultsImporter::ResultsImporter(ClubList clubs)
+    : m_clubs(std::move(clubs))
+{
+}
+
+void ResultsImporter::review(std::vector<ContestRow>& rows, ImportReport& report) const
+{
+    for (ContestRow& r : rows) {
+        if (r.table == gameTable(kTimemania)) {
+            const ClubList::Match m = m_clubs.match(r.extra);
+            if (m.kind == ClubList::MatchKind::Repaired)
+                report.repairs.push_back(
+                    describe(r) + ": time \"" + r.extra + "\" corrigido para \"" + m.text + "\"");
+            r.extra = m.text;
+        }
+        for (const std::string& what : ruleBreaks(r))
+            report.anomalies.push_back(describe(r) + ": " + what + " (gravado como enviado)");
+    }
+}
+
+std::vector<ContestRow> ResultsImporter::readText(
+    const QByteArray& text, const std::string& source, ImportReport& report) const
+{
+    std::vector<ContestRow> rows;
+    auto addAnswer = [&](const QJsonValue& v, const std::string& where) {
+        if (!v.isObject()) {
+            report.errors.push_back(where + ": a resposta não é um objeto JSON");
+            return;
+        }
+        try {
+            std::vector<ContestRow> r = CaixaResults::fromAnswer(v.toObject());
+            review(r, report);
+            rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+        } catch (const std::exception& e) {
+            report.errors.push_back(where + ": " + e.what());
+        }
+    };
+
+    QJsonParseError err {};
+    const QJsonDocument whole = QJsonDocument::fromJson(text, &err);
+    if (err.error == QJsonParseError::NoError) {
+        if (whole.isObject())
+            addAnswer(whole.object(), source);
+        else {
+            const QJsonArray list = whole.array();
+            for (qsizetype i = 0; i < list.size(); ++i)
+                addAnswer(list.at(i), source + " item " + std::to_string(i + 1));
+        }
+        return rows;
+    }
+    qsizetype start = 0;
+    int lineNo = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf('\n', start);
+        if (end < 0)
+            end = text.size();
+        ++lineNo;
+        const QByteArray line = text.mid(start, end - start).trimmed();
+        start = end + 1;
+        if (line.isEmpty())
+            continue;
+        const std::string where = source + " linha " + std::to_string(lineNo);
+        const QJsonDocument doc = QJsonDocument::fromJson(line, &err);
+        if (err.error != QJsonParseError::NoError) {
+            report.errors.push_back(where + ": JSON inválido (" + err.errorString().toStdString() + ")");
+            continue;
+        }
+        addAnswer(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), where);
+    }
+    return rows;
+}
+
+std::vector<ContestRow> ResultsImporter::readFile(
+    const std::filesystem::path& file, ImportReport& report) const
+{
+    const std::string source = pathToUtf8(file);
+    try {
+        return readText(readWholeFile(file), source, report);
+    } catch (const std::exception& e) {
+        report.errors.push_back(source + ": " + e.what());
+        return {};
+    }
+}
+
+void ResultsImporter::write(QSqlDatabase& db, const std::vector<ContestRow>& rows, ImportReport& report)
+{
+    std::set<int> games;
+    for (const ContestRow& r : rows)
+        if (isFirstTable(r))
+            games.insert(gameOfTable(r.table));
+    const auto before = storedContests(db, games);
+    ResultsWriter::upsert(db, rows);
+    std::set<std::pair<int, int>> seen;
+    for (const ContestRow& r : rows) {
+        if (!isFirstTable(r))
+            continue;
+        const int g = gameOfTable(r.table);
+        if (!seen.insert({ g, r.concurso }).second)
+            continue;
+        ImportReport::GameCount& c = report.games[g];
+        ++c.contests;
+        if (!before.at(g).count(r.concurso))
+            ++c.added;
+    }
+}
+
+ImportReport ResultsImporter::importPaths(
+    QSqlDatabase& db, const std::vector<std::filesystem::path>& paths) const
+{
+    ImportReport report;
+    std::vector<std::filesystem::path> files;
+    for (const std::filesystem::path& p : paths) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(p, ec)) {
+            std::vector<std::filesystem::path> inDir;
+            for (const auto& entry : std::filesystem::directory_iterator(p, ec))
+                if (entry.is_regular_file(ec) && importable(entry.path()))
+                    inDir.push_back(entry.path());
+            std::sort(inDir.begin(), inDir.end());
+            if (inDir.empty())
+                report.errors.push_back(pathToUtf8(p) + ": nenhum arquivo de respostas (.json, .jsonl, .gz)");
+            files.insert(files.end(), inDir.begin(), inDir.end());
+        } else if (std::filesystem::is_regular_file(p, ec)) {
+            files.push_back(p);
+        } else {
+            report.errors.push_back(pathToUtf8(p) + ": arquivo ou pasta não encontrado");
+        }
+    }
+    for (const std::filesystem::path& f : files) {
+        const std::vector<ContestRow> rows = readFile(f, report);
+        try {
+            write(db, rows, report);
+        } catch (const std::exception& e) {
+            report.errors.push_back(pathToUtf8(f) + ": " + e.what());
+        }
+    }
+    return report;
+}
+
+std::string ResultsImporter::summary(const ImportReport& report)
+{
+    std::string out;
+    for (const auto& [game, c] : report.games)
+        out += std::string(gameName(game)) + ": " + std::to_string(c.contests) + " concursos lidos, "
+            + std::to_string(c.added) + " novos\n";
+    return out;
+}
+
+std::string ResultsImporter::problems(const ImportReport& report)
+{
+    std::string out;
+    for (const std::string& s : report.repairs)
+        out += "correção: " + s + "\n";
+    for (const std::string& s : report.anomalies)
+        out += "anomalia: " + s + "\n";
+    for (const std::string& s : report.errors)
+        out += "erro: " + s + "\n";
+    return out;
+}
+
+} // namespace vtx

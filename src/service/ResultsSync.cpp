@@ -1,0 +1,154 @@
+#include "service/ResultsSync.h"
+
+#include "core/catalog/Games.h"
+#include "store/caixa/CaixaResults.h"
+#include "store/db/StoreError.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSqlQuery>
+#include <httplib.h>
+
+namespace vtx {
+
+namespace {
+
+int newestStored(QSqlDatabase& db, int game)
+{
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT COALESCE(MAX(CONCURSO), 0) FROM %1")
+                    .arg(QString::fromUtf8(gameTable(game, 1).data())))
+        || !q.next())
+        throw StoreError("Falha ao ler " + std::string(gameTable(game, 1)));
+    return q.value(0).toInt();
+}
+
+} // namespace
+
+bool SyncReport::ok() const
+{
+    for (const auto& [game, g] : games)
+        if (!g.error.empty())
+            return false;
+    return true;
+}
+
+ResultsSync::ResultsSync(std::string base, const ResultsImporter& importer)
+    : m_importer(importer)
+{
+    while (!base.empty() && base.back() == '/')
+        base.pop_back();
+    const std::size_t scheme = base.find("://");
+    const std::size_t pathStart = base.find('/', scheme == std::string::npos ? 0 : scheme + 3);
+    if (pathStart == std::string::npos) {
+        m_schemeHost = base;
+    } else {
+        m_schemeHost = base.substr(0, pathStart);
+        m_prefix = base.substr(pathStart);
+    }
+}
+
+std::string ResultsSync::operatorName(int game)
+{
+    std::string file = CaixaResults::fileNameOfGame(game);
+    const std::size_t dot = file.find('.');
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+void ResultsSync::syncGame(QSqlDatabase& db, int game, SyncReport& report) const
+{
+    SyncReport::Game& g = report.games[game];
+    const std::string name = operatorName(game);
+
+    httplib::Client client(m_schemeHost);
+    client.set_connection_timeout(10);
+    client.set_read_timeout(60);
+    client.set_keep_alive(true);
+    client.set_follow_location(true);
+    const httplib::Headers headers { { "User-Agent", "vantrix-results-service" },
+        { "Accept", "application/json" } };
+
+    // One answer of the source, checked to be the game's (and the contest asked for).
+    auto fetch = [&](const std::string& relative, int contest) -> std::vector<ContestRow> {
+        const std::string path = m_prefix + relative;
+        const httplib::Result res = client.Get(path, headers);
+        if (!res)
+            throw StoreError(path + ": sem resposta (" + httplib::to_string(res.error()) + ")");
+        if (res->status != 200)
+            throw StoreError(path + ": resposta HTTP " + std::to_string(res->status));
+        QJsonParseError err {};
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(res->body), &err);
+        if (err.error != QJsonParseError::NoError || !doc.isObject())
+            throw StoreError(path + ": a resposta não é um objeto JSON");
+        std::vector<ContestRow> rows = CaixaResults::fromAnswer(doc.object());
+        if (rows.empty() || rows.front().table != gameTable(game, 1))
+            throw StoreError(path + ": a resposta é de outro jogo");
+        if (contest > 0 && rows.front().concurso != contest)
+            throw StoreError(path + ": a resposta é do concurso " + std::to_string(rows.front().concurso));
+        m_importer.review(rows, report.import);
+        return rows;
+    };
+
+    std::vector<ContestRow> pending;
+    std::size_t pendingContests = 0;
+    auto flush = [&] {
+        if (pending.empty())
+            return;
+        ResultsImporter::write(db, pending, report.import);
+        g.written += pendingContests;
+        pending.clear();
+        pendingContests = 0;
+    };
+
+    try {
+        g.storedBefore = newestStored(db, game);
+        std::vector<ContestRow> newest = fetch("/" + name, 0);
+        g.newest = newest.front().concurso;
+        for (int c = g.storedBefore + 1; c <= g.newest; ++c) {
+            std::vector<ContestRow> rows
+                = c == g.newest ? newest : fetch("/" + name + "/" + std::to_string(c), c);
+            pending.insert(pending.end(), rows.begin(), rows.end());
+            if (++pendingContests >= m_batch)
+                flush();
+        }
+        flush();
+    } catch (const std::exception& e) {
+        g.error = e.what();
+        // Contests fetched before the failure are kept; the next run resumes after them.
+        try {
+            flush();
+        } catch (const std::exception& w) {
+            g.error += std::string("; ") + w.what();
+        }
+    }
+}
+
+SyncReport ResultsSync::run(QSqlDatabase& db, std::vector<int> games) const
+{
+    if (games.empty())
+        for (int g = 0; g < kGameCount; ++g)
+            if (!operatorName(g).empty())
+                games.push_back(g);
+    SyncReport report;
+    for (int g : games)
+        syncGame(db, g, report);
+    return report;
+}
+
+std::string ResultsSync::summary(const SyncReport& report)
+{
+    std::string out;
+    for (const auto& [game, g] : report.games) {
+        out += std::string(gameName(game)) + ": ";
+        if (g.error.empty())
+            out += g.written
+                ? std::to_string(g.written) + " concursos novos (até " + std::to_string(g.newest) + ")"
+                : "em dia (" + std::to_string(g.storedBefore) + ")";
+        else
+            out += std::to_string(g.written) + " concursos novos; falhou: " + g.error;
+        out += "\n";
+    }
+    return out;
+}
+
+} // namespace vtx

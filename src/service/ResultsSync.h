@@ -1,0 +1,56 @@
+#pragma once
+// Keeps the service's store current from a source that speaks the lottery operator's public
+// answer format: "<base>/<game>" answers the newest contest of a game, "<base>/<game>/<contest>"
+// one contest, with the operator's game names ("megasena", "duplasena", "diadesorte",
+// "maismilionaria" ...). For every game the contests after the newest stored one are fetched in
+// order and written in batches; a failure ends that game at the last written contest (so the next
+// run resumes there) and does not stop the other games.
+
+#include "service/ResultsImporter.h"
+
+#include <QSqlDatabase>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace vtx {
+
+struct SyncReport {
+    struct Game {
+        int storedBefore = 0;
+        int newest = 0; // at the source; 0 when it could not be asked
+        std::size_t written = 0; // contests written
+        std::string error; // empty when the game is current
+    };
+    std::map<int, Game> games; // by catalogue game number
+    ImportReport import; // repairs, anomalies and unreadable answers
+    bool ok() const;
+};
+
+class ResultsSync {
+public:
+    // base: "http://host:port/prefix" or "https://..."; a trailing "/" is ignored.
+    ResultsSync(std::string base, const ResultsImporter& importer);
+
+    // Contests written per transaction.
+    void setBatchSize(std::size_t n) { m_batch = n ? n : 1; }
+
+    // Games by catalogue number; all nine when empty.
+    SyncReport run(QSqlDatabase& db, std::vector<int> games = {}) const;
+
+    // The operator's name of a game in its answer paths; empty for the custom game.
+    static std::string operatorName(int game);
+
+    // One line per game; the repairs and anomalies are in report.import (ResultsImporter::problems).
+    static std::string summary(const SyncReport& report);
+
+private:
+    void syncGame(QSqlDatabase& db, int game, SyncReport& report) const;
+
+    std::string m_schemeHost; // "http://host:port"
+    std::string m_prefix; // "" or "/path"
+    const ResultsImporter& m_importer;
+    std::size_t m_batch = 200;
+};
+
+} // namespace vtx

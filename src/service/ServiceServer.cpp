@@ -1,0 +1,84 @@
+#include "service/ServiceServer.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <httplib.h>
+#include <stdexcept>
+#include <thread>
+
+namespace vtx {
+
+ServiceServer::ServiceServer(ResultsService& service, Options options)
+    : m_service(service)
+    , m_options(std::move(options))
+    , m_server(std::make_unique<httplib::Server>())
+{
+    const int threads = m_options.threads > 0
+        ? m_options.threads
+        : std::max(8, static_cast<int>(std::thread::hardware_concurrency()));
+    m_server->new_task_queue
+        = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    m_server->set_keep_alive_max_count(1000);
+    m_server->set_payload_max_length(64 * 1024);
+    m_server->set_tcp_nodelay(true);
+
+    // Every request is answered here; no route table is needed for two paths.
+    m_server->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        const auto start = std::chrono::steady_clock::now();
+        if (req.method == "GET" || req.method == "HEAD") {
+            ResultsService::Reply reply = m_service.handle(req.path);
+            res.status = reply.status;
+            res.set_content(std::move(reply.body), "application/json; charset=utf-8");
+        } else {
+            res.status = 405;
+            res.set_header("Allow", "GET, HEAD");
+            res.set_content(
+                R"({"erro":"Método não permitido","status":405})", "application/json; charset=utf-8");
+        }
+        if (m_options.logRequests) {
+            const double ms
+                = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            std::fprintf(stderr, "%s %s %s %d %.1fms\n", req.remote_addr.c_str(), req.method.c_str(),
+                m_service.loggablePath(req.path).c_str(), res.status, ms);
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    // Requests httplib itself rejects (malformed, too long) still get a JSON body.
+    m_server->set_error_handler([](const httplib::Request&, httplib::Response& res) {
+        if (res.body.empty())
+            res.set_content("{\"erro\":\"Pedido inválido\",\"status\":" + std::to_string(res.status) + "}",
+                "application/json; charset=utf-8");
+    });
+    m_server->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr) {
+        res.status = 500;
+        res.set_content(R"({"erro":"Erro interno","status":500})", "application/json; charset=utf-8");
+    });
+}
+
+ServiceServer::~ServiceServer() = default;
+
+int ServiceServer::bind()
+{
+    int port = m_options.port;
+    if (port == 0)
+        port = m_server->bind_to_any_port(m_options.host);
+    else if (!m_server->bind_to_port(m_options.host, port))
+        port = -1;
+    if (port <= 0)
+        throw std::runtime_error(
+            "não foi possível escutar em " + m_options.host + ":" + std::to_string(m_options.port));
+    return port;
+}
+
+bool ServiceServer::run()
+{
+    return m_server->listen_after_bind();
+}
+
+void ServiceServer::stop()
+{
+    m_server->stop();
+}
+
+} // namespace vtx
