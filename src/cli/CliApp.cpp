@@ -2,8 +2,13 @@
 
 #include "cli/CliIo.h"
 #include "cli/CliMessages.h"
+#include "cli/CmdCheck.h"
 #include "cli/CmdCombos.h"
+#include "cli/CmdFilter.h"
+#include "cli/CmdGenerate.h"
 #include "cli/CmdNormalize.h"
+#include "cli/CmdResults.h"
+#include "cli/CmdSimulate.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -19,6 +24,11 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
 
     CmdNormalize normalize(app);
     CmdCombos combos(app);
+    CmdGenerate generate(app);
+    CmdResults results(app);
+    CmdFilter filter(app);
+    CmdCheck check(app);
+    CmdSimulate simulate(app);
     for (auto* sub : app.get_subcommands({}))
         sub->group("Comandos");
     app.footer("Use \"vantrix-cli COMANDO --help\" para ver as opções de cada comando.");
@@ -46,6 +56,16 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             return normalize.execute(io);
         if (combos.chosen())
             return combos.execute(io);
+        if (generate.chosen())
+            return generate.execute(io);
+        if (results.chosen())
+            return results.execute(io);
+        if (filter.chosen())
+            return filter.execute(io);
+        if (check.chosen())
+            return check.execute(io);
+        if (simulate.chosen())
+            return simulate.execute(io);
     } catch (const std::exception& e) {
         err << "vantrix-cli: erro: " << e.what() << '\n';
         return 1;

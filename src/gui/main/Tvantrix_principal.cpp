@@ -19,9 +19,11 @@
 #include "gui/main/UpdateReminder.h"
 #include "gui/pages/ModulePage.h"
 #include "gui/pages/PageFactory.h"
+#include "gui/dialogs/update/Tform_atualizar_novo_resultados.h"
 #include "gui/pages/resultados_loterias/ResultadosPage.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/TLoadingWait.h"
+#include "gui/widgets/TeamMonthBoxes.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -40,6 +42,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 namespace vtx::gui {
@@ -52,6 +56,23 @@ QString qs(std::string_view s)
 }
 
 const QString kTitle = QStringLiteral("Vantrix Studio 2.9");
+
+// "Gerar Time / Mês" serves the generating pages whose selector shows Timemania or Dia de Sorte.
+std::optional<int> teamMonthGameOf(ModulePage* page, int index)
+{
+    static constexpr int kPages[] = { 0, 1, 2, 3, 4, 7, 13, 14 };
+    if (!page || std::find(std::begin(kPages), std::end(kPages), index) == std::end(kPages))
+        return std::nullopt;
+    const QComboBox* box = page->gameSelector();
+    if (!box)
+        return std::nullopt;
+    const QByteArray text = box->currentText().toUtf8();
+    const auto game
+        = gameNumberOfText(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    if (game && (*game == kTimemania || *game == kDiaDeSorte))
+        return game;
+    return std::nullopt;
+}
 
 // The program's message texts are written with "\r" line breaks; Qt wants "\n".
 QString lines(const char* text)
@@ -111,8 +132,11 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
     m_customGame = new Tform_personalizador(ini_config->FileName(), this);
     m_customGame->hide();
 
-    if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage)))
+    if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage))) {
         results->setContestOrder(ini_config->ReadInteger("config", "ordem_concurso", 0));
+        results->openUpdateDialog
+            = [this](QWidget* owner) { Tform_atualizar_novo_resultados::Executar(owner, *ini_config); };
+    }
 
     appContext().mainWindow = this;
     appContext().progressBarColor = [this] { return gameColorOfShownPage(); };
@@ -260,7 +284,30 @@ void Tvantrix_principal::buildMenu()
     connect(addAction(editar, QStringLiteral("acao_autoformatacao"), QStringLiteral("Auto Formatação"),
                 QStringLiteral("Ctrl+F")),
         &QAction::triggered, this, &Tvantrix_principal::autoFormat);
-    addAction(editar, QStringLiteral("acao_gerar_time_mes"), QStringLiteral("Gerar Time / Mês"), {}, false);
+    connect(addAction(editar, QStringLiteral("acao_gerar_time_mes"), QStringLiteral("Gerar Time / Mês"), {}, false),
+        &QAction::triggered, this, [this] {
+            updateEditActions();
+            const auto game = teamMonthGameOf(page(currentPage()), currentPage());
+            if (!editor_atual || !game || editor_atual->length() == 0)
+                return;
+            std::vector<std::string> in;
+            for (const QString& line : editor_atual->lineList())
+                in.push_back(line.toStdString());
+            const auto out = TeamMonth::regenerate(in, teamMonthChoiceFor(this, *game), Random::shared());
+            QString text;
+            for (const std::string& line : out) {
+                if (&line != &out.front())
+                    text += QLatin1Char('\n');
+                text += qs(line);
+            }
+            // One undo step brings the old names back.
+            editor_atual->beginUndoAction();
+            editor_atual->selectAll(true);
+            editor_atual->replaceSelectedText(text);
+            editor_atual->endUndoAction();
+            editor_atual->setCursorPosition(0, 0);
+            updateEditActions();
+        });
     addAction(editar, QStringLiteral("acao_apostar_site"),
         QStringLiteral("Apostar no Site Loterias Online da Caixa"), {}, false);
     connect(editar, &QMenu::aboutToShow, this, &Tvantrix_principal::updateEditActions);
@@ -283,8 +330,14 @@ void Tvantrix_principal::buildMenu()
                     sub, QStringLiteral("menu_resultado_%1").arg(tab), QString::fromUtf8(kResultsGames[tab]));
                 connect(a, &QAction::triggered, this, [this, tab] { openResults(tab); });
             }
-            addAction(sub, QStringLiteral("menu_atualizar_resultados"),
-                QStringLiteral("Atualizar Resultados pela Internet"), {}, false);
+            QAction* update = addAction(sub, QStringLiteral("menu_atualizar_resultados"),
+                QStringLiteral("Atualizar Resultados pela Internet"));
+            // The results module is shown first; its update reloads the page's rows afterwards.
+            connect(update, &QAction::triggered, this, [this] {
+                openModuleFromMenu(kResultsPage);
+                if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage)))
+                    results->jgos_resultados_atualiza();
+            });
             sub->addSeparator();
         }
         for (int index : groupItems(g)) {
@@ -558,6 +611,7 @@ void Tvantrix_principal::updateEditActions()
     set("acao_deletar", e.del);
     set("acao_selecionartudo", e.selectAll);
     set("acao_autoformatacao", e.autoFormat);
+    set("acao_gerar_time_mes", hasText && p && editor_atual == p->currentEditor() && teamMonthGameOf(p, index));
 }
 
 void Tvantrix_principal::runEdit(const std::function<void(BetEditor*)>& fn)

@@ -1,11 +1,113 @@
 #include "gui/pages/aleatorios/AleatoriosPage.h"
 
+#include "engine/generation/RandomGames.h"
+#include "gui/dialogs/ClampSpinBox.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/pages/aleatorios/GamePageSupport.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 namespace vtx::gui {
 
 AleatoriosPage::AleatoriosPage(QWidget* parent)
     : ModulePage(1, parent)
 {
-    buildUnderConstruction({ QStringLiteral("aleatorios_memo") });
+    auto* form = new QGridLayout;
+    m_selector = new QComboBox(this);
+    m_selector->setObjectName(QStringLiteral("aleatorios_seletorjogos"));
+    m_numbers = new ClampSpinBox(this);
+    m_numbers->setObjectName(QStringLiteral("aleatorios_qtdedezcartao"));
+    m_numbers->setRange(1, 99);
+    m_cards = new ClampSpinBox(this);
+    m_cards->setObjectName(QStringLiteral("aleatorios_cartao"));
+    m_cards->setRange(0, 99999999);
+    m_cards->setValue(1);
+    m_generate = new QPushButton(QStringLiteral("&Gerar"), this);
+    m_generate->setObjectName(QStringLiteral("jgos_aleat_gerar_aleatorios"));
+
+    form->addWidget(new QLabel(QStringLiteral("Jogo:"), this), 0, 0);
+    form->addWidget(m_selector, 0, 1);
+    form->addWidget(new QLabel(QStringLiteral("Qtde Dezenas Por Cartão"), this), 0, 2);
+    form->addWidget(m_numbers, 0, 3);
+    form->addWidget(new QLabel(QStringLiteral("Qtde Cartões"), this), 0, 4);
+    form->addWidget(m_cards, 0, 5);
+    form->addWidget(m_generate, 0, 6);
+    form->setColumnStretch(7, 1);
+    pageLayout()->addLayout(form);
+
+    auto* totals = new QHBoxLayout;
+    m_totalCards = new QLabel(this);
+    m_totalCards->setObjectName(QStringLiteral("aleatorios_totalcartao"));
+    m_totalMoney = new QLabel(this);
+    m_totalMoney->setObjectName(QStringLiteral("aleatorios_total_real"));
+    totals->addWidget(m_totalCards);
+    totals->addSpacing(24);
+    totals->addWidget(m_totalMoney);
+    totals->addStretch(1);
+    pageLayout()->addLayout(totals);
+
+    m_memo = addEditor(QStringLiteral("aleatorios_memo"));
+    pageLayout()->addWidget(m_memo, 1);
+
+    GamePageSupport::fillSelector(m_selector, "aleatorios");
+    connect(m_selector, &QComboBox::currentIndexChanged, this, &AleatoriosPage::jgos_aleat_selecaoExecute);
+    connect(m_numbers, &QSpinBox::valueChanged, this, &AleatoriosPage::refreshTotals);
+    connect(m_cards, &QSpinBox::valueChanged, this, &AleatoriosPage::refreshTotals);
+    connect(m_generate, &QPushButton::clicked, this, &AleatoriosPage::jgos_aleat_gerar_aleatoriosExecute);
+    jgos_aleat_selecaoExecute();
+}
+
+bool AleatoriosPage::runMainAction()
+{
+    m_generate->setFocus();
+    jgos_aleat_gerar_aleatoriosExecute();
+    return true;
+}
+
+void AleatoriosPage::jgos_aleat_selecaoExecute()
+{
+    m_memo->clear();
+    if (const auto info = GamePageSupport::gameInfo(m_selector))
+        GamePageSupport::setLimits(m_numbers, info->dezena, info->max, info->dezena);
+    refreshTotals();
+}
+
+void AleatoriosPage::refreshTotals()
+{
+    GamePageSupport::showTotals(m_totalCards, m_totalMoney, std::int64_t { m_cards->value() },
+        GamePageSupport::price(m_selector, m_numbers->value()));
+}
+
+void AleatoriosPage::jgos_aleat_gerar_aleatoriosExecute()
+{
+    m_numbers->commit();
+    m_cards->commit();
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    if (!info)
+        return;
+    AleatoriosParams params;
+    params.game = info->jogo;
+    params.first = info->inicio;
+    params.last = info->fim;
+    params.numbersPerCard = m_numbers->value();
+    params.cards = m_cards->value();
+    params.teamMonth = GamePageSupport::teamMonthChoice(this, info->jogo);
+
+    const auto run
+        = GamePageSupport::runGenerator(this, QStringLiteral("Gerando Cartões Aleatórios. Aguarde"),
+            [&](vtx::Progress& p) { return RandomGames::aleatorios(params, p); });
+    if (!run)
+        return;
+    const GenResult& result = *run;
+    if (result.status != GenStatus::Refused && result.status != GenStatus::Failed) {
+        m_memo->setUtf8Text(GamePageSupport::joinLines(result.lines));
+        refreshTotals();
+    }
+    GamePageSupport::showMessages(this, result);
 }
 
 } // namespace vtx::gui

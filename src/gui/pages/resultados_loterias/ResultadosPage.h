@@ -2,26 +2,151 @@
 
 #include "gui/pages/ModulePage.h"
 
+#include <QSqlDatabase>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QDataWidgetMapper;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QSqlTableModel;
+class QTabBar;
+class QTableView;
+class QToolButton;
+class QVBoxLayout;
+
+namespace vtx::print {
+class ReportDocument;
+}
+
 namespace vtx::gui {
 
-// The "resultados_loterias" module page: one tab per game, and the contest order the program keeps
-// in "ordem_concurso".
+class TFormResultadosGrid;
+
+// The "resultados_loterias" module page: the stored draws of one game per tab, browsed in a grid,
+// edited through record editors and prize rows, searched, deleted, updated from the results
+// service and printed through the report template of the tab's table.
 class ResultadosPage : public ModulePage {
     Q_OBJECT
 public:
-    explicit ResultadosPage(QWidget* parent = nullptr);
+    static constexpr int kTabCount = 10;
+    // Caption of a tab: "Mega Sena", "Dupla Sena 1", "Dupla Sena 2", "Lotofácil", "Lotomania",
+    // "Quina", "TimeMania", "Dia de Sorte", "Super Sete", "Milionária".
+    static QString tabCaption(int tab);
 
-    // Game tab: 0 Mega Sena, 1 Dupla Sena 1, 2 Dupla Sena 2, 3 Lotofácil, 4 Lotomania, 5 Quina,
-    // 6 TimeMania, 7 Dia de Sorte.
-    void selectTab(int tab) { m_tab = tab; }
-    int currentTab() const { return m_tab; }
-    // Index of the contest-order box.
-    void setContestOrder(int order) { m_order = order; }
-    int contestOrder() const { return m_order; }
+    enum class RecordState { Browse, Edit, Insert };
+
+    explicit ResultadosPage(QWidget* parent = nullptr);
+    ~ResultadosPage() override;
+
+    // Selects a game tab. The tab change runs when the page is shown (activated()), or at once when
+    // the page has already opened its query.
+    void selectTab(int tab);
+    int currentTab() const;
+    // Index of the contest-order box (0 ascending, 1 descending), kept in "ordem_concurso". A value
+    // outside the box's entries shows ascending and is handed back unchanged until the user picks.
+    void setContestOrder(int order);
+    int contestOrder() const;
+
+    // Opening the page: runs the tab change.
+    void activated() override;
+
+    // The update dialog of the results service, opened modally by "Atualizar Resultados". The
+    // page reopens its query when it returns. Unset: the button does nothing.
+    std::function<void(QWidget* owner)> openUpdateDialog;
+    // Opens an exported PDF with the desktop's viewer; tests replace it.
+    std::function<void(const QString& file)> openExportedFile;
+
+    // The page's handlers, callable by the main window and by tests.
+    void resultados_geralChange();
+    void comb_ordemconcursoChange();
+    void jgos_resultados_add();
+    void jgos_resultados_delete();
+    void jgos_resultados_deleteall();
+    void jgos_resultados_atualiza();
+    void jgos_resultados_busca();
+    void jgos_resultados_visualizaimpressao();
+    void jgos_resultados_print();
+    // PDF export of the tab's table. The results export passes the rows it chose (contests
+    // first..last) and may mark a file name, which the save dialog then proposes; without a mark
+    // the dialog starts in "Jogos Exportados" of the documents folder. False when nothing was
+    // written (cancelled or failed).
+    bool jgos_resultados_exportpdf(const QString& markedFile = {}, int first = 0, int last = -1);
+
+    // Navigator: post runs the save check first; both return false when nothing changed.
+    bool post();
+    void cancel();
+    RecordState recordState() const { return m_state; }
+
+    QString currentTable() const { return m_table; }
+    QSqlTableModel* query() const { return m_model; }
+    // Contest of the current record, 0 when none.
+    int currentContest() const;
+    int currentRow() const;
+    QList<TFormResultadosGrid*> prizeRows() const { return m_rows; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int m_tab = 0;
-    int m_order = 0;
+    void buildUi();
+    QAction* makeAction(const QString& name, const QString& caption, const QString& hint = {});
+    QSqlDatabase database(bool* ok = nullptr);
+    void openQuery(int keepContest = 0);
+    void closeQuery();
+    void rebuildPrizeRows();
+    void bindEditors();
+    void goToRow(int row);
+    void refreshState();
+    void updateTotal();
+    void markEdited();
+    bool saveCheck();
+    int rowOfContest(int contest) const;
+    bool prepareReport(std::unique_ptr<print::ReportDocument>& out, int first = 0, int last = -1);
+    void showDatabaseError(const QString& text);
+
+    QTabBar* m_tabs = nullptr;
+    QTableView* m_grid = nullptr;
+    QSqlTableModel* m_model = nullptr;
+    QDataWidgetMapper* m_mapper = nullptr;
+    QLineEdit* m_concurso = nullptr;
+    QLineEdit* m_dezenas = nullptr;
+    QDateEdit* m_data = nullptr;
+    QScrollArea* m_scrBoxInfo = nullptr;
+    QWidget* m_rowsHost = nullptr;
+    QVBoxLayout* m_rowsLayout = nullptr;
+    QList<TFormResultadosGrid*> m_rows;
+    QComboBox* m_order = nullptr;
+    QLabel* m_total = nullptr;
+    QWidget* m_nav = nullptr;
+    QToolButton* m_navFirst = nullptr;
+    QToolButton* m_navPrior = nullptr;
+    QToolButton* m_navNext = nullptr;
+    QToolButton* m_navLast = nullptr;
+    QToolButton* m_navPost = nullptr;
+    QToolButton* m_navCancel = nullptr;
+
+    QAction* m_add = nullptr;
+    QAction* m_delete = nullptr;
+    QAction* m_deleteAll = nullptr;
+    QAction* m_update = nullptr;
+    QAction* m_preview = nullptr;
+    QAction* m_print = nullptr;
+    QAction* m_export = nullptr;
+    QAction* m_exportPdf = nullptr;
+    QAction* m_search = nullptr;
+
+    QString m_table;
+    QString m_caption;
+    RecordState m_state = RecordState::Browse;
+    int m_orderSetting = 0;
+    bool m_populating = false;
+    bool m_activatedOnce = false;
 };
 
 } // namespace vtx::gui

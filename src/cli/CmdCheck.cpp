@@ -1,0 +1,193 @@
+#include "cli/CmdCheck.h"
+
+#include "cli/CliMessages.h"
+#include "cli/CliValidators.h"
+#include "core/betline/BetLine.h"
+#include "core/catalog/Games.h"
+#include "core/catalog/TInfoJogo.h"
+#include "core/settings/DataPaths.h"
+#include "core/text/TextCodec.h"
+#include "engine/checking/CheckingRules.h"
+#include "engine/checking/TPremiacaoCustomizada.h"
+#include "engine/checking/TRelatorioConferencia.h"
+#include "store/db/Database.h"
+#include "store/results/PrizeEstimates.h"
+
+#include <QCoreApplication>
+#include <charconv>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <ostream>
+#include <stdexcept>
+
+namespace vtx::cli {
+
+namespace {
+
+// The SQL driver is a plugin and wants an application object; tests may already have one.
+class CoreApp {
+public:
+    CoreApp()
+    {
+        if (!QCoreApplication::instance())
+            m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[12] = "vantrix-cli";
+    char* m_argv[2] = { m_name, nullptr };
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+bool validMonthOrTeamGame(int game)
+{
+    return game == kDiaDeSorte || game == kTimemania;
+}
+
+} // namespace
+
+CmdCheck::CmdCheck(CLI::App& parent)
+    : m_command(parent.add_subcommand("check", "Confere um arquivo de jogos com um resultado (Conferência)"))
+{
+    usePortugueseHelp(*m_command);
+    m_command->add_option("-g,--game", m_game, "Jogo: \"Mega Sena\", \"Quina\", ... ou o número 0..9")
+        ->type_name("JOGO")
+        ->required();
+    m_command->add_option("-r,--result", m_result, "Dezenas sorteadas (+Milionária: \"dezenas | trevos\")")
+        ->type_name("DEZENAS")
+        ->required();
+    m_command->add_option("--draw", m_draw, "Dupla Sena: 1º ou 2º sorteio (padrão 1)")
+        ->type_name("1|2")
+        ->check(integerBetween(1, 2));
+    m_command->add_option("-m,--mode", m_mode, "Tipo de busca: =, <, <=, >, >= (padrão >=)")
+        ->type_name("MODO");
+    m_command->add_option("-t,--target", m_target, "Pontos da busca, 1..99 (padrão: prem_inicio do jogo)")
+        ->type_name("T")
+        ->check(integerBetween(1, 99));
+    auto* month = m_command->add_option("--month", m_month, "Dia de Sorte: o Mês de Sorte")->type_name("MES");
+    auto* team = m_command->add_option("--team", m_team, "Timemania: o Time do Coração")->type_name("TIME");
+    month->excludes(team);
+    m_command->add_flag("--show-lines", m_showLines, "Incluir dezenas cartelas premiadas");
+    m_command
+        ->add_option("--tickets", m_tickets,
+            "Incluir Localização dos Bilhetes com N jogos por bilhete, 1..4 (inclui as dezenas)")
+        ->type_name("N")
+        ->check(integerBetween(1, 4));
+    m_command->add_option("--date", m_date, "Data do relatório, dd/mm/aaaa (padrão: hoje)")
+        ->type_name("DATA");
+    m_command->add_option("BETS", m_bets, "Arquivo de jogos (.txt)")->type_name("ARQUIVO")->required();
+}
+
+std::optional<int> CmdCheck::parseGame(const std::string& text)
+{
+    int n = -1;
+    const auto res = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (res.ec == std::errc() && res.ptr == text.data() + text.size())
+        return n >= 0 && n < kGameCount ? std::optional<int>(n) : std::nullopt;
+    return gameNumberOfText(text);
+}
+
+std::vector<std::string> CmdCheck::readLines(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("não foi possível ler " + pathToUtf8(file));
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string text = decodeTextFile(bytes);
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(pos));
+            break;
+        }
+        lines.push_back(text.substr(pos, end - pos));
+        pos = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
+    }
+    return lines;
+}
+
+TDadosPremio CmdCheck::prizeData(int game, int draw)
+{
+    TInfoJogo info;
+    info.Load(game, draw);
+    TTabelaPremios table {};
+    if (game != kPersonalizado) {
+        const QString name = QStringLiteral("vantrix_cli_checking");
+        {
+            QSqlDatabase db = Database::openFile(name, dataFile("resultados\\base_dados_universal.vbd"));
+            table = PrizeEstimates::Compute(db, info, info.mediaRateio);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+    }
+    return TDadosPremio::deJogo(info, table);
+}
+
+std::string CmdCheck::today()
+{
+    const std::time_t t = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    std::tm tm {};
+    localtime_r(&t, &tm);
+    char buf[16];
+    std::strftime(buf, sizeof buf, "%d/%m/%Y", &tm);
+    return buf;
+}
+
+int CmdCheck::execute(CliIo& io) const
+{
+    const std::optional<int> game = parseGame(m_game);
+    if (!game) {
+        io.err << "check: jogo desconhecido: " << m_game << '\n';
+        return 2;
+    }
+    const std::optional<int> mode = checking::modoDeTexto(m_mode);
+    if (!mode) {
+        io.err << "check: tipo de busca inválido: " << m_mode << " (use =, <, <=, > ou >=)\n";
+        return 2;
+    }
+    if (trimBlanks(m_result).empty()) {
+        io.err << "check: Dezenas não selecionadas: Informe as dezenas para inicar o processo\n";
+        return 2;
+    }
+    if (*game == kDiaDeSorte && m_month.empty()) {
+        io.err << "check: Definição de Mês de Sorte: É necessário definir um Mês de Sorte para esta operação "
+                  "(--month)\n";
+        return 2;
+    }
+    if (*game == kTimemania && m_team.empty()) {
+        io.err << "check: Definição de Time do Coração: É necessário definir um Time do Coração para esta "
+                  "operação (--team)\n";
+        return 2;
+    }
+
+    CoreApp app;
+    const std::vector<std::string> bets = readLines(pathFromUtf8(m_bets));
+    const TDadosPremio data = prizeData(*game, *game == kDuplaSena ? m_draw : 0);
+    TPremiacaoCustomizada prizes;
+
+    TOpcoesConferencia op;
+    op.jogo = *game;
+    op.textoJogo = std::string(gameName(*game));
+    op.data = m_date.empty() ? today() : m_date;
+    op.modo = *mode;
+    op.alvo = m_target ? *m_target : data.premInicio;
+    op.resultado = m_result;
+    if (validMonthOrTeamGame(*game))
+        op.timeMes = *game == kDiaDeSorte ? m_month : m_team;
+    op.incluirDezenas = m_showLines || m_tickets > 0;
+    op.incluirBilhetes = m_tickets > 0;
+    op.jogosBilhete = m_tickets > 0 ? m_tickets : 1;
+
+    for (const std::string& line : TRelatorioConferencia::gerar(bets, op, data, prizes))
+        io.out << line << '\n';
+    io.out.flush();
+    return io.out ? 0 : 1;
+}
+
+} // namespace vtx::cli

@@ -1,0 +1,172 @@
+#include "cli/CmdResults.h"
+
+#include "cli/CliMessages.h"
+#include "cli/CliValidators.h"
+#include "core/catalog/Games.h"
+#include "core/settings/DataPaths.h"
+#include "core/settings/TVTXINI.h"
+#include "net/results/QtHttpFetcher.h"
+#include "net/results/ResultsServiceSettings.h"
+#include "net/results/ResultsUpdater.h"
+#include "net/results/TLoteriasVTXAPI.h"
+#include "store/db/Database.h"
+#include "store/db/StoreError.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QVariant>
+#include <filesystem>
+#include <memory>
+#include <ostream>
+
+namespace vtx::cli {
+
+namespace {
+
+// The network client runs local event loops, and the SQL driver is a plugin: both want an
+// application object. Tests and other callers may already have one.
+class CoreApp {
+public:
+    CoreApp()
+    {
+        if (!QCoreApplication::instance())
+            m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
+    }
+
+private:
+    int m_argc = 1;
+    char m_name[12] = "vantrix-cli";
+    char* m_argv[2] = { m_name, nullptr };
+    std::unique_ptr<QCoreApplication> m_app;
+};
+
+// The results base of the data root under a connection of this command, removed at the end.
+class ResultsBase {
+public:
+    ResultsBase()
+    {
+        const std::filesystem::path file = dataFile("resultados\\base_dados_universal.vbd");
+        m_db = Database::openFile(m_name, file);
+    }
+    ~ResultsBase()
+    {
+        m_db.close();
+        m_db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    QSqlDatabase& db() { return m_db; }
+
+private:
+    QString m_name = QStringLiteral("vantrix_cli_results");
+    QSqlDatabase m_db;
+};
+
+std::string utf8(const QString& s)
+{
+    return s.toStdString();
+}
+
+} // namespace
+
+CmdResults::CmdResults(CLI::App& parent)
+    : m_command(parent.add_subcommand("results", "Base de resultados: atualização pelo serviço e contagem"))
+{
+    usePortugueseHelp(*m_command);
+    m_command->require_subcommand(1);
+    m_update
+        = m_command->add_subcommand("update", "Atualiza a base de resultados pelo serviço de resultados");
+    usePortugueseHelp(*m_update);
+    m_update
+        ->add_option("--url", m_url,
+            "Endereço do serviço (padrão: \"servidor_resultados\" de config.ini, ou "
+                + std::string(ResultsServiceSettings::kDefaultUrl) + ")")
+        ->type_name("URL");
+    m_update->add_option("--token", m_token, "Token de acesso (padrão: \"token_resultados\" de config.ini)")
+        ->type_name("T");
+    m_update->add_option("--timeout", m_timeoutSeconds, "Segundos sem resposta até desistir (padrão 30)")
+        ->type_name("S")
+        ->check(integerBetween(1, 3600));
+    m_count = m_command->add_subcommand("count", "Mostra quantos concursos cada tabela de resultados guarda");
+    usePortugueseHelp(*m_count);
+}
+
+int CmdResults::execute(CliIo& io) const
+{
+    CoreApp app;
+    try {
+        if (m_update->parsed())
+            return update(io);
+        if (m_count->parsed())
+            return count(io);
+    } catch (const StoreError& e) {
+        io.err << "results: " << e.what() << '\n';
+        return 1;
+    }
+    return 2;
+}
+
+int CmdResults::count(CliIo& io) const
+{
+    ResultsBase base;
+    for (std::string_view table : resultTables()) {
+        QSqlQuery q(base.db());
+        // Table names come from the fixed catalogue only.
+        if (!q.exec(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM ")
+                + QString::fromLatin1(table.data(), static_cast<qsizetype>(table.size())))
+            || !q.next())
+            throw StoreError("não foi possível contar " + std::string(table));
+        io.out << table << ' ' << q.value(0).toLongLong() << '\n';
+    }
+    return io.out ? 0 : 1;
+}
+
+int CmdResults::update(CliIo& io) const
+{
+    std::string url = m_url;
+    std::string token = m_token;
+    if (url.empty() || token.empty()) {
+        const TVTXINI ini(dataFile("config\\config.ini"));
+        if (url.empty())
+            url = ResultsServiceSettings::baseUrl(ini);
+        if (token.empty())
+            token = ResultsServiceSettings::token(ini);
+    }
+
+    ResultsBase base;
+    TLoteriasVTXAPI api(QString::fromStdString(token), QString::fromStdString(url),
+        std::make_unique<QtHttpFetcher>(m_timeoutSeconds * 1000));
+    ResultsUpdater updater(api, base.db());
+    auto games = ResultsUpdater::games();
+
+    io.out << "Conectando ao servidor ... Aguarde!\n";
+    QString why;
+    if (!updater.analyse(games, {}, &why)) {
+        io.err << "Aconteu um erro no processo de análise. Tente novamente!\n" << utf8(why) << '\n';
+        return 1;
+    }
+    for (const UpdateGame& g : games)
+        if (g.checked)
+            io.out << utf8(g.shownCaption) << '\n';
+    if (!ResultsUpdater::anyBehind(games)) {
+        io.out << "Seu banco de resultados já esta atualizado.\n";
+        return 0;
+    }
+
+    UpdateEvents events;
+    events.status = [&](const QString& s) { io.out << utf8(s) << '\n'; };
+    const bool ok = updater.update(games, events);
+    for (const UpdateGame& g : games) {
+        if (!g.error.isEmpty())
+            io.err << utf8(g.shownCaption) << ' ' << utf8(g.error) << '\n';
+        if (g.written > 0 || !g.error.isEmpty())
+            io.out << utf8(g.caption) << ": " << g.written << " concursos gravados\n";
+    }
+    if (!ok) {
+        io.err << "Infelizmente ocorreram erros no processo de atualização. Tente novamente.\n";
+        return 1;
+    }
+    io.out << "A atualização ocorreu com sucesso!\n";
+    return io.out ? 0 : 1;
+}
+
+} // namespace vtx::cli

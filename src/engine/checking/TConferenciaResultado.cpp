@@ -1,0 +1,89 @@
+#include "engine/checking/TConferenciaResultado.h"
+
+#include "core/catalog/Games.h"
+#include "engine/checking/CheckingRules.h"
+#include "engine/checking/TLinhaMascara.h"
+
+#include <string_view>
+
+namespace vtx {
+
+TRelatorioPremiacoes& TConferenciaResultado::Conferir(int alvo)
+{
+    m_parar.store(false, std::memory_order_relaxed);
+    if (OnInicio)
+        OnInicio();
+    const std::size_t n = m_cartelas.size();
+    m_relatorio = TRelatorioPremiacoes {};
+    m_trevos = TTrevoPremiados {};
+    m_totalCusto = 0;
+    m_pontosTrevo = -1;
+
+    const bool milionaria = m_jogo == kMilionaria;
+    const bool comEspecial = milionaria || m_jogo == kDiaDeSorte || m_jogo == kTimemania;
+    const TLinhaMascara resultado = TLinhaMascara::ler(m_resultado, milionaria);
+    // Prices by count, looked up once: a list of a million lines would otherwise search the map a
+    // million times.
+    std::vector<double> precos(256, 0.0);
+    if (m_jogo != kPersonalizado)
+        for (const auto& [k, v] : m_precos)
+            if (k >= 0 && k < static_cast<int>(precos.size()))
+                precos[static_cast<std::size_t>(k)] = v;
+
+    int ultimoPercentual = 0;
+    for (std::size_t j = 0; j < n; ++j) {
+        if (m_parar.load(std::memory_order_relaxed))
+            break;
+        std::string& linha = m_cartelas[j];
+        const TLinhaMascara aposta = TLinhaMascara::ler(linha, comEspecial);
+        std::string especial;
+        if (comEspecial) {
+            if (!milionaria)
+                especial = aposta.especial;
+            linha = aposta.numeros;
+        }
+        int pontos = 0;
+        const int numeros = aposta.quantidade();
+        // A blank line is no bet: it costs nothing and wins nothing.
+        if (numeros > 0) {
+            pontos = aposta.pontos(resultado);
+            if (milionaria)
+                m_pontosTrevo = aposta.pontosTrevo(resultado);
+        }
+        if (pontos >= 1 && pontos < 100)
+            m_relatorio.contagens[static_cast<std::size_t>(pontos)] += 1;
+
+        if (OnCartela)
+            OnCartela(static_cast<int>(j) + 1, numeros, pontos, m_jogo, linha, especial);
+
+        if (numeros < static_cast<int>(precos.size()))
+            m_totalCusto += precos[static_cast<std::size_t>(numeros)];
+
+        if (numeros > 0 && checking::passaModo(m_modo, pontos, alvo)
+            && (!milionaria || checking::qualificaMilionaria(pontos, m_pontosTrevo)))
+            AdicionarPremiada(static_cast<int>(j) + 1, pontos, 1, linha);
+
+        if (OnProgresso) {
+            const int pct = static_cast<int>(static_cast<double>(j) / static_cast<double>(n) * 100) + 1;
+            if (pct != ultimoPercentual) {
+                ultimoPercentual = pct;
+                OnProgresso(pct);
+            }
+        }
+    }
+    if (OnProgresso)
+        OnProgresso(100);
+    if (OnFim)
+        OnFim(m_relatorio);
+    return m_relatorio;
+}
+
+void TConferenciaResultado::AdicionarPremiada(int linha, int pontos, int copias, const std::string& cartela)
+{
+    for (int i = 0; i < copias; ++i) {
+        m_relatorio.premiadas.Adicionar(linha, pontos, cartela, m_pontosTrevo);
+        m_trevos.Adicionar(pontos, m_pontosTrevo);
+    }
+}
+
+} // namespace vtx

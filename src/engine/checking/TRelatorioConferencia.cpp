@@ -1,0 +1,211 @@
+#include "engine/checking/TRelatorioConferencia.h"
+
+#include "core/betline/TFormatar.h"
+#include "core/catalog/Games.h"
+#include "core/progress/Progress.h"
+#include "core/text/TextCase.h"
+#include "engine/checking/CheckingRules.h"
+#include "engine/checking/TBilhete.h"
+#include "engine/checking/TCartelasPremTimeMes.h"
+#include "engine/checking/TConferenciaResultado.h"
+#include "engine/checking/TPremiacaoCustomizada.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace vtx {
+
+namespace {
+
+std::string z2(long long v)
+{
+    return TFormatar::zeroPadded(v, 2);
+}
+std::string z8(long long v)
+{
+    return TFormatar::zeroPadded(v, 8);
+}
+
+constexpr int kMaxNumeros = 128;
+constexpr int kMaxPontos = 99;
+
+} // namespace
+
+std::vector<std::string> TRelatorioConferencia::gerar(std::vector<std::string> cartelas,
+    const TOpcoesConferencia& op, const TDadosPremio& dados, TPremiacaoCustomizada& premiacao,
+    Progress* progresso)
+{
+    const int jogo = op.jogo;
+    const bool diaDeSorte = jogo == kDiaDeSorte;
+    const bool timemania = jogo == kTimemania;
+    const bool personalizado = jogo == kPersonalizado;
+    const bool milionaria = jogo == kMilionaria;
+
+    premiacao.SelecionarJogo(jogo);
+    const std::vector<TResultadoPremiacao> extras = premiacao.TabelaExtras(kMaxNumeros, kMaxPontos);
+    std::vector<int> premiosMes(kMaxNumeros + 1, 1);
+    for (int n = 8; n <= kMaxNumeros; ++n)
+        premiosMes[static_cast<std::size_t>(n)] = diaDeSorte ? premiacao.PremiacoesMes(n) : 1;
+
+    std::optional<TCartelasPremTimeMes> timeMes;
+    if (diaDeSorte || timemania)
+        timeMes.emplace();
+    const std::string referencia = toUpperPt(op.timeMes);
+
+    std::vector<std::string> out;
+    TConferenciaResultado conf;
+    conf.SelecionarJogo(jogo);
+    conf.DefinirBusca(op.modo);
+    conf.DefinirResultado(op.resultado);
+    conf.DefinirPrecos(dados.precos);
+
+    conf.OnInicio = [&] {
+        out.push_back("");
+        out.push_back("   CONFERÊNCIA VANTRIX");
+        out.push_back("   Site: " + std::string(checking::kSite));
+        out.push_back("   Data: " + op.data);
+        out.push_back("   Jogo Selecionado: " + op.textoJogo);
+        out.push_back("");
+        out.push_back("");
+        conf.Cartelas() = std::move(cartelas);
+        if (progresso)
+            progresso->begin(100);
+    };
+
+    conf.OnCartela = [&](int linha, int numeros, int pontos, int, const std::string& cartela,
+                         const std::string& especial) {
+        if (numeros <= 0)
+            return;
+        // Bet lines carry the month or team in upper case; the chosen item is compared the same way.
+        if (timeMes && !referencia.empty() && !especial.empty() && toUpperPt(especial) == referencia)
+            timeMes->Adicionar(linha,
+                diaDeSorte && numeros >= 8
+                    ? premiosMes[static_cast<std::size_t>(std::min(numeros, kMaxNumeros))]
+                    : 1);
+        TRelatorioPremiacoes& rel = conf.Relatorio();
+        if (jogo == kLotomania && pontos == 0) {
+            conf.AdicionarPremiada(linha, 0, 1, cartela);
+            rel.contagens[0] += 1;
+        }
+        if (numeros <= kMaxNumeros && pontos <= kMaxPontos) {
+            for (const TPremioExtra& p :
+                extras[static_cast<std::size_t>(numeros * (kMaxPontos + 1) + pontos)]) {
+                conf.AdicionarPremiada(linha, p.faixa, p.quantidade, cartela);
+                if (p.faixa >= 0 && p.faixa < 100)
+                    rel.contagens[static_cast<std::size_t>(p.faixa)] += p.quantidade;
+            }
+        }
+    };
+
+    conf.OnProgresso = [&](int pct) {
+        if (!progresso)
+            return;
+        progresso->step(pct);
+        if (progresso->cancelled())
+            conf.Parar();
+    };
+
+    conf.OnFim = [&](TRelatorioPremiacoes& rel) {
+        const TCartelasPremiadas& pr = rel.premiadas;
+        const int q = pr.Quantidade();
+        if (q > 0) {
+            out.push_back("   CARTELAS PREMIADAS");
+            out.push_back("   ==================");
+            out.push_back("");
+        }
+        const TBilhete bilhete(op.jogosBilhete - 1);
+        for (int i = 0; i < q; ++i) {
+            out.push_back("   " + z2(pr.Pontos(i)) + " Pontos Na Cartela " + z8(pr.NumeroCartela(i)));
+            if (op.incluirDezenas) {
+                out.push_back("   Cartela: " + pr.Cartela(i));
+                if (op.incluirBilhetes)
+                    out.push_back("   " + bilhete.Localizacao(pr.NumeroCartela(i)));
+                if (i != q - 1)
+                    out.push_back("");
+            }
+        }
+        const bool secaoTimeMes = timeMes && op.incluirDezenas && timeMes->Quantidade() > 0;
+        if (secaoTimeMes) {
+            if (q > 0) {
+                out.push_back("");
+                out.push_back("");
+            }
+            if (timemania) {
+                out.push_back("   CARTELAS PREMIADAS C/ TIME DO CORAÇÃO");
+                out.push_back("   =====================================");
+            } else {
+                out.push_back("   CARTELAS PREMIADAS C/ MES DO DIA DE SORTE");
+                out.push_back("   =========================================");
+            }
+            out.push_back("");
+            for (int i = 0; i < timeMes->Quantidade(); ++i)
+                out.push_back("   Cartela: " + z8(timeMes->Item(i).linha) + " com "
+                    + z8(timeMes->Item(i).quantidade) + " premiação");
+        }
+        if (q > 0 || secaoTimeMes) {
+            out.push_back("");
+            out.push_back("");
+        }
+        out.push_back("   RESUMO GERAL DAS PREMIAÇÕES");
+        out.push_back("   ===========================");
+        out.push_back("");
+
+        const TTabelaPremios tabela = personalizado ? TTabelaPremios {} : dados.tabela;
+        const auto& c = rel.contagens;
+        if (jogo == kLotomania)
+            out.push_back("   " + z8(c[0]) + " Cartelas com 00 Pontos => "
+                + TFormatar::money(static_cast<long double>(c[0]) * tabela[0]));
+        for (int k = dados.premInicio; k <= dados.premFim; ++k) {
+            if (k < 0 || k >= 100 || milionaria)
+                continue;
+            const auto i = static_cast<std::size_t>(k);
+            if (personalizado)
+                out.push_back("   " + z8(c[i]) + " Cartelas com " + z2(k) + " Pontos");
+            else
+                out.push_back("   " + z8(c[i]) + " Cartelas com " + z2(k) + " Pontos => "
+                    + TFormatar::money(static_cast<long double>(c[i]) * tabela[i]));
+        }
+        if (diaDeSorte)
+            out.push_back("   " + z8(timeMes->TotalPremios()) + " Premiações Mes Sorte   => "
+                + TFormatar::money(timeMes->ValorPremiacao(
+                    TCartelasPremTimeMes::kMes, dados.premiacaoTime, dados.premiacaoMes)));
+        TTrevoPremiados& trevos = conf.Trevos();
+        if (milionaria) {
+            trevos.Apurar();
+            for (std::size_t i = 0; i < TTrevoPremiados::kCodigos.size(); ++i) {
+                const int codigo = TTrevoPremiados::kCodigos[i];
+                const long long n = trevos.Contagens()[i];
+                const long double valor
+                    = static_cast<long double>(n) * tabela[static_cast<std::size_t>(codigo)];
+                out.push_back("   " + z8(n) + " Cartelas com " + z2(TTrevoPremiados::Pontos(codigo))
+                    + " Pontos com " + std::string(TTrevoPremiados::TextoTrevo(codigo)) + " => "
+                    + TFormatar::money(valor));
+                trevos.AdicionarValor(valor);
+            }
+        }
+        if (timemania)
+            out.push_back("   " + z8(timeMes->TotalPremios()) + " Premiações Time Coração=> "
+                + TFormatar::money(timeMes->ValorPremiacao(
+                    TCartelasPremTimeMes::kTime, dados.premiacaoTime, dados.premiacaoMes)));
+        if (!personalizado) {
+            long double total
+                = milionaria ? trevos.SomaValores() : static_cast<long double>(TRateio::total(tabela, c));
+            if (diaDeSorte || timemania)
+                total += timeMes->ValorPremiacao(
+                    diaDeSorte ? TCartelasPremTimeMes::kMes : TCartelasPremTimeMes::kTime,
+                    dados.premiacaoTime, dados.premiacaoMes);
+            out.push_back("");
+            out.push_back("   TOTAL DA PREMIAÇÃO: " + TFormatar::money(total));
+            out.push_back("     VALOR TOTAL JOGO: " + TFormatar::money(conf.TotalCusto()));
+            out.push_back("   ------------------------------------------------------------");
+            out.push_back("                SALDO: " + TFormatar::money(total - conf.TotalCusto()));
+            out.push_back("");
+            out.push_back("");
+        }
+    };
+
+    conf.Conferir(op.alvo);
+    return out;
+}
+
+} // namespace vtx

@@ -1,0 +1,38 @@
+#pragma once
+// The checking report: runs TConferenciaResultado with the handlers of the checking page (special
+// prizes per line, header, summary) and returns the report's text lines.
+
+#include "engine/checking/TDadosPremio.h"
+
+#include <string>
+#include <vector>
+
+namespace vtx {
+
+class Progress;
+class TPremiacaoCustomizada;
+
+struct TOpcoesConferencia {
+    int jogo = 0;
+    std::string textoJogo; // "Jogo Selecionado" line, as the selector shows the game
+    std::string data; // "dd/mm/yyyy"
+    int modo = 5;
+    int alvo = 0;
+    std::string resultado; // drawn numbers; +Milionária: numbers " | " trevos
+    std::string timeMes; // the month (Dia de Sorte) or team (Timemania) chosen; empty: none
+    bool incluirDezenas = false; // "Incluir dezenas cartelas premiadas"
+    bool incluirBilhetes = false; // "Incluir Localização dos Bilhetes" (needs incluirDezenas)
+    int jogosBilhete = 1; // games per ticket, 1..4
+};
+
+class TRelatorioConferencia {
+public:
+    TRelatorioConferencia() = delete;
+
+    // `premiacao` is selected for the game here. `progresso`, when given, hears the percentage
+    // (1..100) and stops the check when cancelled; the report then covers the lines checked.
+    static std::vector<std::string> gerar(std::vector<std::string> cartelas, const TOpcoesConferencia& opcoes,
+        const TDadosPremio& dados, TPremiacaoCustomizada& premiacao, Progress* progresso = nullptr);
+};
+
+} // namespace vtx

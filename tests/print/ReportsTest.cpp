@@ -1,0 +1,224 @@
+// Report templates, their data set and the PDF output of the results reports.
+
+#include "print/reports/ReportDataSet.h"
+#include "print/reports/ReportDocument.h"
+#include "print/reports/ReportTemplate.h"
+#include "store/db/Database.h"
+#include "store/db/StoreError.h"
+#include "store/results/ResultsCatalog.h"
+#include "store/results/ResultsWriter.h"
+#include "support/TestEnv.h"
+
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QSqlQuery>
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using namespace vtx;
+using namespace vtx::print;
+
+namespace {
+
+// QTextDocument and QPdfWriter need a GUI application (offscreen in the test run).
+void ensureApp()
+{
+    static int argc = 1;
+    static char name[] = "vtx_print_tests";
+    static char* argv[] = { name, nullptr };
+    if (!QGuiApplication::instance())
+        new QGuiApplication(argc, argv);
+}
+
+ReportDataSet sample()
+{
+    ReportDataSet set;
+    set.setColumns({ QStringLiteral("CONCURSO"), QStringLiteral("DEZENAS"), QStringLiteral("PREM_6") });
+    set.addRow({ 2650, QStringLiteral("01 02 03 04 05 06"), 1234567.5 });
+    set.addRow({ 2651, QStringLiteral("<b>&"), QVariant() });
+    return set;
+}
+
+ContestRow row(const std::string& table, int concurso)
+{
+    ContestRow r;
+    r.table = table;
+    r.concurso = concurso;
+    r.data = "0" + std::to_string(concurso % 9 + 1) + "/03/2024";
+    r.dezenas = "05 12 23 34 45 56";
+    r.qtde = { 10, 0, 3, 2, 1, 0, 7, 0, 0, 0 };
+    r.prem = { 1.5, 0, 1000.25, 200, 30, 0, 5e6, 0, 0, 0 };
+    r.acumulado = 12345.67;
+    if (table == "timemania")
+        r.extra = "BARRA FC/SC";
+    else if (table == "dia_sorte")
+        r.extra = "Março";
+    else if (table == "milionaria")
+        r.extra = "03 05";
+    return r;
+}
+
+class ResultsStore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ensureApp();
+        file = tmp / "base.vbd";
+        std::filesystem::copy_file(vtxtest::stagedData() / "resultados" / "base_dados_universal.vbd", file);
+        Database::registerFile(QStringLiteral("reports_test"), file);
+        db = Database::connection(QStringLiteral("reports_test"));
+    }
+    void TearDown() override
+    {
+        db = QSqlDatabase();
+        Database::closeThreadConnections();
+    }
+
+    vtxtest::TempDir tmp;
+    std::filesystem::path file;
+    QSqlDatabase db;
+};
+
+} // namespace
+
+TEST(ReportTemplateTest, RepeatsTheRowBlockAndFillsVariables)
+{
+    const ReportTemplate tpl(
+        QStringLiteral("<h1>{{Titulo}}</h1>{{Registros}}|"
+                       "{{#DataSetReport}}[{{CONCURSO}} {{DEZENAS}} {{PREM_6|moeda}}]{{/DataSetReport}}"
+                       "{{^DataSetReport}}vazio{{/DataSetReport}}|{{desconhecido}}"));
+    const QString html
+        = tpl.render(sample(), { { QStringLiteral("Titulo"), QStringLiteral("Mega & Sena") } });
+    EXPECT_EQ(html,
+        QStringLiteral(
+            "<h1>Mega &amp; Sena</h1>2|[2650 01 02 03 04 05 06 R$ 1.234.567,50][2651 &lt;b&gt;&amp; ]|"));
+
+    ReportDataSet empty;
+    empty.setColumns({ QStringLiteral("CONCURSO") });
+    EXPECT_EQ(tpl.render(empty), QStringLiteral("<h1></h1>0|vazio|"));
+}
+
+TEST(ReportTemplateTest, FiltersAndFaults)
+{
+    ReportDataSet set;
+    set.setColumns({ QStringLiteral("V") });
+    set.addRow({ 1234.5 });
+    set.addRow({ 3.0 });
+    const ReportTemplate tpl(
+        QStringLiteral("{{#DataSetReport}}{{V}};{{V|numero}};{{V|inteiro}};{{v|moeda}}/{{/DataSetReport}}"));
+    EXPECT_EQ(tpl.render(set), QStringLiteral("1234,50;1.234,50;1234;R$ 1.234,50/3;3,00;3;R$ 3,00/"));
+
+    // A block of another data set renders nothing; an unterminated one is a template fault.
+    EXPECT_EQ(ReportTemplate(QStringLiteral("a{{#Outro}}x{{/Outro}}b")).render(set), QStringLiteral("ab"));
+    EXPECT_THROW(ReportTemplate(QStringLiteral("{{#DataSetReport}}x")).render(set), std::runtime_error);
+    EXPECT_THROW(ReportTemplate(QStringLiteral("{{x")).render(set), std::runtime_error);
+}
+
+TEST(ReportTemplateTest, ReadsUtf8AndWindows1252Files)
+{
+    vtxtest::TempDir tmp;
+    vtxtest::writeFile(tmp / "utf8.vrl", "M\xC3\xAAs {{X}}");
+    vtxtest::writeFile(tmp / "ansi.vrl", "M\xEAs {{X}}");
+    ReportDataSet none;
+    for (const char* name : { "utf8.vrl", "ansi.vrl" })
+        EXPECT_EQ(
+            ReportTemplate::load(tmp / name).render(none, { { QStringLiteral("X"), QStringLiteral("1") } }),
+            QStringLiteral("Mês 1"));
+    EXPECT_THROW(ReportTemplate::load(tmp / "absent.vrl"), std::runtime_error);
+}
+
+TEST_F(ResultsStore, DataSetReadsTheTableOrARangeWithBoundValues)
+{
+    ResultsWriter::upsert(db, { row("quina", 12), row("quina", 10), row("quina", 11), row("quina", 13) });
+
+    const ReportDataSet all = ReportDataSet::readResults(db, "quina");
+    EXPECT_EQ(all.name(), QStringLiteral("DataSetReport"));
+    ASSERT_EQ(all.rowCount(), 4);
+    EXPECT_EQ(all.value(0, QStringLiteral("CONCURSO")).toInt(), 10);
+    EXPECT_EQ(all.value(3, QStringLiteral("concurso")).toInt(), 13);
+    EXPECT_EQ(all.value(0, QStringLiteral("QTDE_6")).toInt(), 7);
+    EXPECT_DOUBLE_EQ(all.value(0, QStringLiteral("PREM_3")).toDouble(), 200.0);
+    EXPECT_EQ(all.columns().size(), int(ResultsCatalog::columns("quina").size()));
+
+    const ReportDataSet range = ReportDataSet::readResults(db, "quina", 11, 12);
+    ASSERT_EQ(range.rowCount(), 2);
+    EXPECT_EQ(range.value(0, QStringLiteral("CONCURSO")).toInt(), 11);
+    EXPECT_EQ(range.value(1, QStringLiteral("CONCURSO")).toInt(), 12);
+
+    EXPECT_THROW(ReportDataSet::readResults(db, "quina; DROP TABLE quina"), StoreError);
+    EXPECT_EQ(ReportDataSet::readResults(db, "quina").rowCount(), 4);
+}
+
+TEST_F(ResultsStore, EveryInstalledTemplateRendersItsTableToAPdf)
+{
+    for (const ResultsTable& t : ResultsCatalog::tables()) {
+        const std::string table(t.table);
+        SCOPED_TRACE(table);
+        ResultsWriter::upsert(db, { row(table, 100), row(table, 101) });
+        const auto tplFile = vtxtest::stagedData() / "Resultados" / (table + ".vrl");
+        ASSERT_TRUE(std::filesystem::exists(tplFile));
+        const ReportTemplate tpl = ReportTemplate::load(tplFile);
+        const ReportDataSet rows = ReportDataSet::readResults(db, table);
+        ASSERT_EQ(rows.rowCount(), 2);
+
+        const ReportDocument report(
+            tpl, rows, { { QStringLiteral("Titulo"), QStringLiteral("Resultados") } });
+        // The rows reached the page: contest, numbers, a prize and the extra column.
+        const QString text = report.plainText();
+        EXPECT_TRUE(text.contains(QStringLiteral("101")));
+        EXPECT_TRUE(text.contains(QStringLiteral("05 12 23 34 45 56")));
+        EXPECT_TRUE(text.contains(QStringLiteral("R$ 12.345,67")));
+        if (!t.extraColumn.empty()) {
+            EXPECT_TRUE(text.contains(QString::fromUtf8(row(table, 1).extra.c_str()))) << text.toStdString();
+        }
+        EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+
+        const auto pdf = tmp / (table + ".pdf");
+        QString error;
+        ASSERT_TRUE(report.writePdf(pdf, &error)) << error.toStdString();
+        ASSERT_TRUE(std::filesystem::exists(pdf));
+        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+        EXPECT_EQ(vtxtest::readFile(pdf).substr(0, 5), "%PDF-");
+    }
+}
+
+TEST(ReportDocumentTest, PdfIntoAFolderThatCannotExistFailsCleanly)
+{
+    ensureApp();
+    vtxtest::TempDir tmp;
+    vtxtest::writeFile(tmp / "plain", "x");
+    const ReportDocument report(QStringLiteral("<p>x</p>"));
+    QString error;
+    EXPECT_FALSE(report.writePdf(tmp / "plain" / "out.pdf", &error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(std::filesystem::exists(tmp / "plain" / "out.pdf"));
+}
+
+TEST(ReportDocumentTest, LongReportsBreakBetweenRowsOverSeveralPages)
+{
+    ensureApp();
+    const ReportTemplate tpl(
+        QStringLiteral("<html><head><style>p { color: #333333; }</style></head><body>"
+                       "<h1>{{Titulo}}</h1>{{#DataSetReport}}<p>{{N}}</p>{{/DataSetReport}}"
+                       "<p>fim</p></body></html>"));
+    ReportDataSet set;
+    set.setColumns({ QStringLiteral("N") });
+    for (int i = 0; i < 400; ++i)
+        set.addRow({ i });
+    const ReportDocument report(tpl, set, { { QStringLiteral("Titulo"), QStringLiteral("Lista") } });
+    const ReportParts& parts = report.parts();
+    EXPECT_EQ(parts.css, QStringLiteral("p { color: #333333; }"));
+    EXPECT_EQ(parts.prefix, QStringLiteral("<h1>Lista</h1>"));
+    ASSERT_EQ(parts.rows.size(), 400);
+    EXPECT_EQ(parts.rows[399], QStringLiteral("<p>399</p>"));
+    EXPECT_EQ(parts.suffix, QStringLiteral("<p>fim</p>"));
+    EXPECT_TRUE(report.html().contains(QStringLiteral("<p>0</p><p>1</p>")));
+
+    vtxtest::TempDir tmp;
+    ASSERT_TRUE(report.writePdf(tmp / "lista.pdf"));
+    QPdfWriter probe(QString::fromStdString((tmp / "probe.pdf").string()));
+    probe.setPageSize(QPageSize(QPageSize::A4));
+    probe.setResolution(300);
+    EXPECT_GT(report.paint(probe), 3); // 400 paragraphs do not fit on a few A4 pages
+}
