@@ -1,5 +1,7 @@
 #include "gui/pages/aleatorios/GamePageSupport.h"
 
+#include "gui/widgets/TeamMonthBoxes.h"
+
 #include "core/betline/Totais.h"
 #include "core/catalog/Games.h"
 #include "core/catalog/TeamMonthPick.h"
@@ -89,27 +91,7 @@ void GamePageSupport::showTotals(QLabel* cards, QLabel* money, long double cardC
 
 TeamMonthChoice GamePageSupport::teamMonthChoice(const QWidget* page, int game)
 {
-    TeamMonthChoice choice;
-    if (!TeamMonth::appliesTo(game))
-        return choice;
-    const bool team = game == kTimemania;
-    if (auto* main = page ? qobject_cast<const Tvantrix_principal*>(page->window()) : nullptr) {
-        const QComboBox* box = team ? main->teamBox() : main->monthBox();
-        choice.entries = team ? main->teamEntries() : main->monthEntries();
-        choice.index = box ? std::max(0, box->currentIndex()) : 0;
-    } else {
-        try {
-            choice.entries
-                = loadTeamMonthList(dataFile(team ? "config\\times.cps" : "config\\mes_diasorte.cps"));
-            const TVTXINI ini(settingsFile());
-            choice.index = ini.ReadInteger("InfoExtra", team ? "time_coracao" : "mes_dia_sorte", 0);
-        } catch (const std::exception&) {
-            choice.entries = { std::string(kAleatorio) };
-        }
-    }
-    if (choice.index < 0 || choice.index >= static_cast<int>(choice.entries.size()))
-        choice.index = 0;
-    return choice;
+    return teamMonthChoiceFor(page, game);
 }
 
 std::string GamePageSupport::withSpecialPart(const QWidget* page, int game, const std::string& card)
