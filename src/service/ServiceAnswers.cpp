@@ -136,38 +136,12 @@ QJsonArray duplaSena(QSqlDatabase& db, int first, int last)
 
 std::string_view ServiceAnswers::serviceKey(int game)
 {
-    switch (game) {
-    case kMegaSena:
-        return "megasena";
-    case kQuina:
-        return "quina";
-    case kDuplaSena:
-        return "duplasena";
-    case kLotofacil:
-        return "lotofacil";
-    case kLotomania:
-        return "lotomania";
-    case kTimemania:
-        return "timemania";
-    case kDiaDeSorte:
-        return "diasorte";
-    case kSuperSete:
-        return "supersete";
-    case kMilionaria:
-        return "milionaria";
-    default:
-        return {};
-    }
+    return gameApiKey(game);
 }
 
 std::optional<int> ServiceAnswers::gameOfKey(std::string_view key)
 {
-    if (key.empty())
-        return std::nullopt;
-    for (int g = 0; g < kGameCount; ++g)
-        if (serviceKey(g) == key)
-            return g;
-    return std::nullopt;
+    return gameOfApiKey(key);
 }
 
 std::string ServiceAnswers::isoDate(std::string_view s)

@@ -26,18 +26,17 @@ inline constexpr std::array<TLoterias, 9> kTodasLoterias = { TLoterias::lMegaSen
     TLoterias::lDiaSorte, TLoterias::lSuperSete, TLoterias::lMilionaria };
 
 // The enumeration name in lower case without the leading "l": "megasena", "diasorte", ...
-constexpr std::string_view serviceKey(TLoterias game)
-{
-    constexpr std::array<std::string_view, 9> keys = { "megasena", "quina", "duplasena", "lotofacil",
-        "lotomania", "timemania", "diasorte", "supersete", "milionaria" };
-    return keys[static_cast<std::size_t>(game)];
-}
-
 constexpr int catalogueGame(TLoterias game)
 {
     constexpr std::array<int, 9> games = { kMegaSena, kQuina, kDuplaSena, kLotofacil, kLotomania, kTimemania,
         kDiaDeSorte, kSuperSete, kMilionaria };
     return games[static_cast<std::size_t>(game)];
+}
+
+// The game's key in the paths and answers of the results web service.
+inline std::string_view serviceKey(TLoterias game)
+{
+    return gameApiKey(catalogueGame(game));
 }
 
 } // namespace vtx
