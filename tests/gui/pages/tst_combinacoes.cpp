@@ -230,6 +230,12 @@ private Q_SLOTS:
         cell(1)->click();
         QCOMPARE(w<QLabel>("comb_total_cartao")->text(), QStringLiteral("Total Cartão: 6"));
         QCOMPARE(w<QLabel>("comb_total_real")->text(), QStringLiteral("Total R$: 252,00"));
+
+        // Counts beyond 64 bits are shown as reals, never an error.
+        w<QSpinBox>("comb_quantidade_grupos")->setValue(99);
+        w<QSpinBox>("comb_dezenas_cartao")->setValue(49);
+        QVERIFY(w<QLabel>("comb_total_cartao")->text().startsWith(QStringLiteral("Total Cartão: 5,04")));
+        QVERIFY(w<QLabel>("comb_total_cartao")->text().contains(QLatin1Char('E')));
     }
 
     void generatesIntoTheEditor()

@@ -598,10 +598,8 @@ void CombinacoesPage::combft_clear_dzfixExecute()
 
 void CombinacoesPage::refreshTotals()
 {
-    CombinacoesParams p;
-    p.groups.assign(static_cast<std::size_t>(comb_quantidade_grupos->value()), std::string());
-    p.groupsPerCard = comb_dezenas_cartao->value();
-    const std::int64_t cards = Combinacoes::cardCount(p);
+    // A real count, as the page shows it: 49 of 99 groups is far beyond 64 bits.
+    const long double cards = combinations(comb_quantidade_grupos->value(), comb_dezenas_cartao->value());
     const int perCard
         = tokenCount(u8(fixedRowText())) + comb_dezenas_grupos->value() * comb_dezenas_cartao->value();
     double price = 0;
@@ -612,7 +610,7 @@ void CombinacoesPage::refreshTotals()
     } catch (const std::exception&) {
         price = 0;
     }
-    const Totais t = totais(static_cast<long double>(cards), price);
+    const Totais t = totais(cards, price);
     comb_total_cartao->setText(qs(t.cartoes));
     comb_total_real->setText(qs(t.reais));
 }
