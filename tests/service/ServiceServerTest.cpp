@@ -78,8 +78,9 @@ TEST(ServiceServer, ServesJsonAndSurvivesBadRequests)
              "GET " + std::string(20000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
              std::string("GET /v1/json/") + token + "/megasena/listar/1/%ZZ HTTP/1.1\r\nHost: x\r\n\r\n" }) {
         const std::string answer = rawExchange(port, bytes);
-        if (!answer.empty())
+        if (!answer.empty()) {
             EXPECT_EQ(answer.find(" 200 "), std::string::npos) << answer.substr(0, 80);
+        }
     }
     auto still = client.Get("/v1/json/" + token + "/megasena/listar/1/2");
     ASSERT_TRUE(still);
