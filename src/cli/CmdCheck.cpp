@@ -1,5 +1,7 @@
 #include "cli/CmdCheck.h"
 
+#include "cli/CliCoreApp.h"
+
 #include "cli/CliMessages.h"
 #include "cli/CliValidators.h"
 #include "core/betline/BetLine.h"
@@ -26,22 +28,6 @@
 namespace vtx::cli {
 
 namespace {
-
-// The SQL driver is a plugin and wants an application object; tests may already have one.
-class CoreApp {
-public:
-    CoreApp()
-    {
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
-    }
-
-private:
-    int m_argc = 1;
-    char m_name[12] = "vantrix-cli";
-    char* m_argv[2] = { m_name, nullptr };
-    std::unique_ptr<QCoreApplication> m_app;
-};
 
 bool validMonthOrTeamGame(int game)
 {
@@ -166,7 +152,7 @@ int CmdCheck::execute(CliIo& io) const
         return 2;
     }
 
-    CoreApp app;
+    CliCoreApp app;
     const std::vector<std::string> bets = readLines(pathFromUtf8(m_bets));
     const TDadosPremio data = prizeData(*game, *game == kDuplaSena ? m_draw : 0);
     TPremiacaoCustomizada prizes;

@@ -1,5 +1,7 @@
 #include "cli/CmdFilter.h"
 
+#include "cli/CliCoreApp.h"
+
 #include "cli/CliMessages.h"
 #include "cli/CliValidators.h"
 #include "cli/CmdGenerate.h"
@@ -55,12 +57,7 @@ TFiltroCJResultados loadDraws(int game)
     TFiltroCJResultados r;
     if (game == kPersonalizado)
         return r;
-    std::unique_ptr<QCoreApplication> app;
-    static int argc = 1;
-    static char name[] = "vantrix-cli";
-    static char* argv[] = { name, nullptr };
-    if (!QCoreApplication::instance())
-        app = std::make_unique<QCoreApplication>(argc, argv);
+    CliCoreApp app;
     const std::filesystem::path file = dataFile("resultados\\base_dados_universal.vbd");
     const QString conn = QStringLiteral("vantrix_cli_filter");
     auto readDraw = [&](int draw, std::vector<std::string>& into) {

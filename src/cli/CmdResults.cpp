@@ -1,5 +1,7 @@
 #include "cli/CmdResults.h"
 
+#include "cli/CliCoreApp.h"
+
 #include "cli/CliMessages.h"
 #include "cli/CliValidators.h"
 #include "core/catalog/Games.h"
@@ -24,22 +26,6 @@ namespace vtx::cli {
 namespace {
 
 // The network client runs local event loops, and the SQL driver is a plugin: both want an
-// application object. Tests and other callers may already have one.
-class CoreApp {
-public:
-    CoreApp()
-    {
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
-    }
-
-private:
-    int m_argc = 1;
-    char m_name[12] = "vantrix-cli";
-    char* m_argv[2] = { m_name, nullptr };
-    std::unique_ptr<QCoreApplication> m_app;
-};
-
 // The results base of the data root under a connection of this command, removed at the end.
 class ResultsBase {
 public:
@@ -92,7 +78,7 @@ CmdResults::CmdResults(CLI::App& parent)
 
 int CmdResults::execute(CliIo& io) const
 {
-    CoreApp app;
+    CliCoreApp app;
     try {
         if (m_update->parsed())
             return update(io);

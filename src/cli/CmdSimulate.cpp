@@ -1,5 +1,7 @@
 #include "cli/CmdSimulate.h"
 
+#include "cli/CliCoreApp.h"
+
 #include "cli/CliMessages.h"
 #include "cli/CliValidators.h"
 #include "cli/CmdCheck.h"
@@ -22,21 +24,6 @@
 namespace vtx::cli {
 
 namespace {
-
-class CoreApp {
-public:
-    CoreApp()
-    {
-        if (!QCoreApplication::instance())
-            m_app = std::make_unique<QCoreApplication>(m_argc, m_argv);
-    }
-
-private:
-    int m_argc = 1;
-    char m_name[12] = "vantrix-cli";
-    char* m_argv[2] = { m_name, nullptr };
-    std::unique_ptr<QCoreApplication> m_app;
-};
 
 bool parseRange(const std::string& text, int& first, int& last)
 {
@@ -132,7 +119,7 @@ int CmdSimulate::execute(CliIo& io) const
         }
     }
 
-    CoreApp app;
+    CliCoreApp app;
     const int draw = *game == kDuplaSena ? m_draw : 0;
     std::vector<std::string> draws;
     std::vector<int> numbers;
