@@ -1,11 +1,279 @@
 #include "gui/pages/conferencia/ConferenciaPage.h"
 
+#include "core/catalog/Games.h"
+#include "core/catalog/TeamMonthPick.h"
+#include "core/settings/DataPaths.h"
+#include "engine/checking/CheckingRules.h"
+#include "engine/checking/TPremiacaoCustomizada.h"
+#include "engine/checking/TRelatorioConferencia.h"
+#include "gui/dialogs/Tform_seletor_jogos.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/conferencia/BetSourceMenu.h"
+#include "gui/pages/conferencia/CheckingPrizeData.h"
+#include "gui/services/AppContext.h"
+#include "gui/services/ProgressRunner.h"
+#include "gui/services/TLoadingWait.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
 namespace vtx::gui {
+
+namespace {
+
+    const QStringList kModos { QStringLiteral("Igual (=)"), QStringLiteral("Menor que (<)"),
+        QStringLiteral("Menor igual (=<)"), QStringLiteral("Maior que (>)"), QStringLiteral("Maior igual (=>)") };
+
+    // Games per ticket on the operator's slips.
+    int jogosPorBilhete(int game)
+    {
+        switch (game) {
+        case kMegaSena:
+        case kDuplaSena:
+        case kLotofacil:
+        case kLotomania:
+        case kTimemania:
+            return 2;
+        case kQuina:
+        case kDiaDeSorte:
+        case kSuperSete:
+            return 1;
+        case kMilionaria:
+            return 4;
+        default:
+            return 0; // left as it is
+        }
+    }
+
+    std::vector<std::string> teamMonthList(int game)
+    {
+        try {
+            if (game == kTimemania)
+                return loadTeamMonthList(dataFile("config\\times.cps"));
+            if (game == kDiaDeSorte)
+                return loadTeamMonthList(dataFile("config\\mes_diasorte.cps"));
+        } catch (const std::exception&) {
+        }
+        return {};
+    }
+
+} // namespace
 
 ConferenciaPage::ConferenciaPage(QWidget* parent)
     : ModulePage(5, parent)
 {
-    buildUnderConstruction({ QStringLiteral("conferencia_memo") });
+    auto named = [this](auto* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    m_selector = named(new QComboBox(this), "conferencia_selecao");
+    m_dropMenu = named(new QToolButton(this), "conferencia_dropmenu");
+    m_dropMenu->setText(QStringLiteral("Abrir"));
+    m_arqJogo = named(new QLineEdit(this), "conferencia_arqjogo");
+    m_arqJogo->setReadOnly(true);
+    m_dezenas = named(new QLineEdit(this), "conferencia_dezenas");
+    m_picker = named(new QPushButton(QStringLiteral("Quadro de seleção de dezenas"), this), "conferencia_button02");
+    m_tipoBusca = named(new QComboBox(this), "conferencia_tipobusca");
+    m_tipoBusca->addItems(kModos);
+    m_valor = named(new QSpinBox(this), "conferencia_valor");
+    m_valor->setRange(1, 99);
+    m_dupla1 = named(new QRadioButton(QStringLiteral("1º Sorteio"), this), "RzRdDupla1");
+    m_dupla2 = named(new QRadioButton(QStringLiteral("2º Sorteio"), this), "RzRdDupla2");
+    m_dupla1->setChecked(true);
+    m_timeMes = named(new QComboBox(this), "RzCbTimeMes");
+    m_premiadas = named(new QCheckBox(QStringLiteral("Incluir dezenas cartelas premiadas"), this), "cartela_premiadas");
+    m_bilhetes = named(new QCheckBox(QStringLiteral("Incluir Localização dos Bilhetes"), this), "ChkBilhetes");
+    m_jogosBilhete = named(new QSpinBox(this), "SpnJogosBilhete");
+    m_jogosBilhete->setRange(1, 4);
+    m_jogosBilhete->setValue(2);
+    m_conferir = named(new QPushButton(QStringLiteral("Conferir"), this), "conferencia_botao_conf");
+
+    auto* form = new QGridLayout;
+    form->addWidget(new QLabel(QStringLiteral("Jogo:"), this), 0, 0);
+    form->addWidget(m_selector, 0, 1);
+    form->addWidget(m_dupla1, 0, 2);
+    form->addWidget(m_dupla2, 0, 3);
+    form->addWidget(new QLabel(QStringLiteral("Arquivo:"), this), 1, 0);
+    form->addWidget(m_arqJogo, 1, 1, 1, 3);
+    form->addWidget(m_dropMenu, 1, 4);
+    form->addWidget(new QLabel(QStringLiteral("Dezenas:"), this), 2, 0);
+    form->addWidget(m_dezenas, 2, 1, 1, 3);
+    form->addWidget(m_picker, 2, 4);
+    form->addWidget(new QLabel(QStringLiteral("Tipo de Busca:"), this), 3, 0);
+    form->addWidget(m_tipoBusca, 3, 1);
+    form->addWidget(m_valor, 3, 2);
+    form->addWidget(m_timeMes, 3, 3);
+    auto* options = new QHBoxLayout;
+    options->addWidget(m_premiadas);
+    options->addWidget(m_bilhetes);
+    options->addWidget(m_jogosBilhete);
+    options->addStretch(1);
+    options->addWidget(m_conferir);
+    form->addLayout(options, 4, 0, 1, 5);
+    form->setColumnStretch(1, 1);
+    pageLayout()->addLayout(form);
+
+    m_memo = addEditor(QStringLiteral("conferencia_memo"));
+    pageLayout()->addWidget(m_memo, 1);
+    m_source = new BetSourceMenu(this, m_dropMenu, m_arqJogo, m_memo, m_selector);
+
+    GamePageSupport::fillSelector(m_selector, "conferencia");
+    connect(m_selector, &QComboBox::currentIndexChanged, this, &ConferenciaPage::jgos_conferencia_selecaoExecute);
+    connect(m_picker, &QPushButton::clicked, this, &ConferenciaPage::conferencia_button02Click);
+    connect(m_conferir, &QPushButton::clicked, this, [this] { conferencia_botao_confClick(); });
+    connect(m_premiadas, &QCheckBox::toggled, this, &ConferenciaPage::cartela_premiadasClick);
+    connect(m_bilhetes, &QCheckBox::toggled, this, &ConferenciaPage::ChkBilhetesClick);
+    jgos_conferencia_selecaoExecute();
+    cartela_premiadasClick();
+}
+
+bool ConferenciaPage::runMainAction()
+{
+    m_conferir->setFocus();
+    conferencia_botao_confClick();
+    return true;
+}
+
+void ConferenciaPage::jgos_conferencia_selecaoExecute()
+{
+    m_memo->clear();
+    m_arqJogo->clear();
+    m_dezenas->clear();
+    m_tipoBusca->setCurrentIndex(kModos.indexOf(QStringLiteral("Maior igual (=>)")));
+    const auto game = GamePageSupport::gameOf(m_selector);
+    if (const auto info = GamePageSupport::gameInfo(m_selector))
+        m_valor->setValue(info->premInicio);
+    if (game && jogosPorBilhete(*game) > 0)
+        m_jogosBilhete->setValue(jogosPorBilhete(*game));
+    const bool dupla = game == kDuplaSena;
+    m_dupla1->setVisible(dupla);
+    m_dupla2->setVisible(dupla);
+    const bool timeMes = game == kTimemania || game == kDiaDeSorte;
+    m_timeMes->setVisible(timeMes);
+    m_timeMes->clear();
+    if (timeMes) {
+        std::vector<std::string> list = teamMonthList(*game);
+        if (!list.empty())
+            list.erase(list.begin()); // "Aleatório" has no place in a check
+        m_timeMes->addItem(game == kTimemania ? QStringLiteral("Selecione um time") : QStringLiteral("Selecione um mes"));
+        for (const std::string& entry : list)
+            m_timeMes->addItem(GamePageSupport::qs(entry));
+        m_timeMes->setCurrentIndex(0);
+    }
+}
+
+void ConferenciaPage::cartela_premiadasClick()
+{
+    m_bilhetes->setEnabled(m_premiadas->isChecked());
+    if (!m_premiadas->isChecked())
+        m_bilhetes->setChecked(false);
+    ChkBilhetesClick();
+}
+
+void ConferenciaPage::ChkBilhetesClick()
+{
+    m_jogosBilhete->setEnabled(m_bilhetes->isChecked());
+}
+
+void ConferenciaPage::conferencia_button02Click()
+{
+    const auto game = GamePageSupport::gameOf(m_selector);
+    const PickResult pick = Tform_seletor_jogos::PickNumbers(this, GamePageSupport::settingsFile(),
+        m_selector->currentText(), m_dezenas->text(), 0, game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0);
+    if (!pick.accepted)
+        return;
+    m_dezenas->setText(pick.numbers.trimmed());
+    if (!pick.extra.trimmed().isEmpty() && (game == kTimemania || game == kDiaDeSorte)) {
+        for (int i = 1; i < m_timeMes->count(); ++i)
+            if (m_timeMes->itemText(i).compare(pick.extra.trimmed(), Qt::CaseInsensitive) == 0)
+                m_timeMes->setCurrentIndex(i);
+    }
+}
+
+bool ConferenciaPage::validate(int game)
+{
+    if (m_arqJogo->text().isEmpty()) {
+        messenger().simple(this, QStringLiteral("Defina um tipo de jogo"),
+            QStringLiteral("Defina um tipo de jogo para ser %1!").arg(QStringLiteral("conferido")), MsgKind::Notice);
+        return false;
+    }
+    if (m_dezenas->text().trimmed().isEmpty()) {
+        messenger().simple(this, QStringLiteral("Dezenas não selecionadas"),
+            QStringLiteral("Informe as dezenas para inicar o processo"), MsgKind::Notice);
+        return false;
+    }
+    if (m_source->sourceChanged()) {
+        messenger().simple(this, QStringLiteral("Arquivo de origem diferente"),
+            QStringLiteral("Este módulo que está utilizando possui itens diferentes com o arquivo de origem %1. "
+                           "Utilize o menu de importação de módulos para realizar a atualização")
+                .arg(m_arqJogo->text()),
+            MsgKind::Notice);
+        return false;
+    }
+    if ((game == kDiaDeSorte || game == kTimemania) && m_timeMes->currentIndex() <= 0) {
+        const QString what = game == kDiaDeSorte ? QStringLiteral("Mês de Sorte") : QStringLiteral("Time do Coração");
+        messenger().simple(this, QStringLiteral("Definição de %1").arg(what),
+            QStringLiteral("É necessário definir um %1 para esta operação na caixa de seleção ao lado").arg(what),
+            MsgKind::Notice);
+        return false;
+    }
+    return true;
+}
+
+bool ConferenciaPage::conferencia_botao_confClick()
+{
+    const auto game = GamePageSupport::gameOf(m_selector);
+    if (!game || !validate(*game))
+        return false;
+    const int draw = *game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0;
+
+    TOpcoesConferencia op;
+    op.jogo = *game;
+    op.textoJogo = m_selector->currentText().toStdString();
+    op.data = CheckingPrizeData::today();
+    op.modo = checking::modoDeTexto(m_tipoBusca->currentText().toStdString()).value_or(checking::kMaiorIgual);
+    op.alvo = m_valor->value();
+    op.resultado = m_dezenas->text().trimmed().toStdString();
+    if (*game == kDiaDeSorte || *game == kTimemania)
+        op.timeMes = m_timeMes->currentText().toUpper().toStdString();
+    op.incluirDezenas = m_premiadas->isChecked();
+    op.incluirBilhetes = m_premiadas->isChecked() && m_bilhetes->isChecked();
+    op.jogosBilhete = m_jogosBilhete->value();
+
+    std::vector<std::string> bets;
+    for (const QString& line : m_source->bets())
+        bets.push_back(line.toStdString());
+
+    std::vector<std::string> report;
+    try {
+        const TDadosPremio dados = CheckingPrizeData::load(*game, draw);
+        TPremiacaoCustomizada premiacao;
+        m_memo->setWordWrap(false);
+        RunOptions options(QStringLiteral("Conferindo Cartelas. Aguarde ..."));
+        options.showCancelled = false; // a stopped check still reports the lines checked so far
+        ProgressRunner::run(this, options,
+            [&](Progress& progress) {
+                report = TRelatorioConferencia::gerar(std::move(bets), op, dados, premiacao, &progress);
+            });
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return true;
+    }
+    TLoadingWait wait;
+    wait.show();
+    m_memo->setUtf8Text(GamePageSupport::joinLines(report));
+    m_memo->applyDisplaySettings(false, m_memo->markerShown());
+    m_memo->setWordWrap(true);
+    return true;
 }
 
 } // namespace vtx::gui
