@@ -3,6 +3,7 @@
 #include "core/catalog/Games.h"
 #include "core/catalog/TeamMonthPick.h"
 #include "core/settings/DataPaths.h"
+#include "core/text/TextCodec.h"
 #include "engine/checking/CheckingRules.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
 #include "engine/checking/TRelatorioConferencia.h"
@@ -11,18 +12,21 @@
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/pages/conferencia/BetSourceMenu.h"
 #include "gui/pages/conferencia/CheckingPrizeData.h"
+#include "gui/pages/conferencia/Tform_cartela.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
 #include "gui/services/TLoadingWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -30,41 +34,41 @@ namespace vtx::gui {
 
 namespace {
 
-    const QStringList kModos { QStringLiteral("Igual (=)"), QStringLiteral("Menor que (<)"),
-        QStringLiteral("Menor igual (=<)"), QStringLiteral("Maior que (>)"), QStringLiteral("Maior igual (=>)") };
+const QStringList kModos { QStringLiteral("Igual (=)"), QStringLiteral("Menor que (<)"),
+    QStringLiteral("Menor igual (=<)"), QStringLiteral("Maior que (>)"), QStringLiteral("Maior igual (=>)") };
 
-    // Games per ticket on the operator's slips.
-    int jogosPorBilhete(int game)
-    {
-        switch (game) {
-        case kMegaSena:
-        case kDuplaSena:
-        case kLotofacil:
-        case kLotomania:
-        case kTimemania:
-            return 2;
-        case kQuina:
-        case kDiaDeSorte:
-        case kSuperSete:
-            return 1;
-        case kMilionaria:
-            return 4;
-        default:
-            return 0; // left as it is
-        }
+// Games per ticket on the operator's slips.
+int jogosPorBilhete(int game)
+{
+    switch (game) {
+    case kMegaSena:
+    case kDuplaSena:
+    case kLotofacil:
+    case kLotomania:
+    case kTimemania:
+        return 2;
+    case kQuina:
+    case kDiaDeSorte:
+    case kSuperSete:
+        return 1;
+    case kMilionaria:
+        return 4;
+    default:
+        return 0; // left as it is
     }
+}
 
-    std::vector<std::string> teamMonthList(int game)
-    {
-        try {
-            if (game == kTimemania)
-                return loadTeamMonthList(dataFile("config\\times.cps"));
-            if (game == kDiaDeSorte)
-                return loadTeamMonthList(dataFile("config\\mes_diasorte.cps"));
-        } catch (const std::exception&) {
-        }
-        return {};
+std::vector<std::string> teamMonthList(int game)
+{
+    try {
+        if (game == kTimemania)
+            return loadTeamMonthList(dataFile("config\\times.cps"));
+        if (game == kDiaDeSorte)
+            return loadTeamMonthList(dataFile("config\\mes_diasorte.cps"));
+    } catch (const std::exception&) {
     }
+    return {};
+}
 
 } // namespace
 
@@ -81,7 +85,8 @@ ConferenciaPage::ConferenciaPage(QWidget* parent)
     m_arqJogo = named(new QLineEdit(this), "conferencia_arqjogo");
     m_arqJogo->setReadOnly(true);
     m_dezenas = named(new QLineEdit(this), "conferencia_dezenas");
-    m_picker = named(new QPushButton(QStringLiteral("Quadro de seleção de dezenas"), this), "conferencia_button02");
+    m_picker = named(
+        new QPushButton(QStringLiteral("Quadro de seleção de dezenas"), this), "conferencia_button02");
     m_tipoBusca = named(new QComboBox(this), "conferencia_tipobusca");
     m_tipoBusca->addItems(kModos);
     m_valor = named(new QSpinBox(this), "conferencia_valor");
@@ -90,12 +95,15 @@ ConferenciaPage::ConferenciaPage(QWidget* parent)
     m_dupla2 = named(new QRadioButton(QStringLiteral("2º Sorteio"), this), "RzRdDupla2");
     m_dupla1->setChecked(true);
     m_timeMes = named(new QComboBox(this), "RzCbTimeMes");
-    m_premiadas = named(new QCheckBox(QStringLiteral("Incluir dezenas cartelas premiadas"), this), "cartela_premiadas");
-    m_bilhetes = named(new QCheckBox(QStringLiteral("Incluir Localização dos Bilhetes"), this), "ChkBilhetes");
+    m_premiadas = named(
+        new QCheckBox(QStringLiteral("Incluir dezenas cartelas premiadas"), this), "cartela_premiadas");
+    m_bilhetes
+        = named(new QCheckBox(QStringLiteral("Incluir Localização dos Bilhetes"), this), "ChkBilhetes");
     m_jogosBilhete = named(new QSpinBox(this), "SpnJogosBilhete");
     m_jogosBilhete->setRange(1, 4);
     m_jogosBilhete->setValue(2);
     m_conferir = named(new QPushButton(QStringLiteral("Conferir"), this), "conferencia_botao_conf");
+    m_viewer = named(new QPushButton(QStringLiteral("Visualizar Cartelas"), this), "conferencia_button03");
 
     auto* form = new QGridLayout;
     form->addWidget(new QLabel(QStringLiteral("Jogo:"), this), 0, 0);
@@ -117,6 +125,7 @@ ConferenciaPage::ConferenciaPage(QWidget* parent)
     options->addWidget(m_bilhetes);
     options->addWidget(m_jogosBilhete);
     options->addStretch(1);
+    options->addWidget(m_viewer);
     options->addWidget(m_conferir);
     form->addLayout(options, 4, 0, 1, 5);
     form->setColumnStretch(1, 1);
@@ -127,9 +136,11 @@ ConferenciaPage::ConferenciaPage(QWidget* parent)
     m_source = new BetSourceMenu(this, m_dropMenu, m_arqJogo, m_memo, m_selector);
 
     GamePageSupport::fillSelector(m_selector, "conferencia");
-    connect(m_selector, &QComboBox::currentIndexChanged, this, &ConferenciaPage::jgos_conferencia_selecaoExecute);
+    connect(
+        m_selector, &QComboBox::currentIndexChanged, this, &ConferenciaPage::jgos_conferencia_selecaoExecute);
     connect(m_picker, &QPushButton::clicked, this, &ConferenciaPage::conferencia_button02Click);
     connect(m_conferir, &QPushButton::clicked, this, [this] { conferencia_botao_confClick(); });
+    connect(m_viewer, &QPushButton::clicked, this, &ConferenciaPage::conferencia_button03Click);
     connect(m_premiadas, &QCheckBox::toggled, this, &ConferenciaPage::cartela_premiadasClick);
     connect(m_bilhetes, &QCheckBox::toggled, this, &ConferenciaPage::ChkBilhetesClick);
     jgos_conferencia_selecaoExecute();
@@ -164,7 +175,8 @@ void ConferenciaPage::jgos_conferencia_selecaoExecute()
         std::vector<std::string> list = teamMonthList(*game);
         if (!list.empty())
             list.erase(list.begin()); // "Aleatório" has no place in a check
-        m_timeMes->addItem(game == kTimemania ? QStringLiteral("Selecione um time") : QStringLiteral("Selecione um mes"));
+        m_timeMes->addItem(
+            game == kTimemania ? QStringLiteral("Selecione um time") : QStringLiteral("Selecione um mes"));
         for (const std::string& entry : list)
             m_timeMes->addItem(GamePageSupport::qs(entry));
         m_timeMes->setCurrentIndex(0);
@@ -187,8 +199,9 @@ void ConferenciaPage::ChkBilhetesClick()
 void ConferenciaPage::conferencia_button02Click()
 {
     const auto game = GamePageSupport::gameOf(m_selector);
-    const PickResult pick = Tform_seletor_jogos::PickNumbers(this, GamePageSupport::settingsFile(),
-        m_selector->currentText(), m_dezenas->text(), 0, game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0);
+    const PickResult pick
+        = Tform_seletor_jogos::PickNumbers(this, GamePageSupport::settingsFile(), m_selector->currentText(),
+            m_dezenas->text(), 0, game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0);
     if (!pick.accepted)
         return;
     m_dezenas->setText(pick.numbers.trimmed());
@@ -199,11 +212,38 @@ void ConferenciaPage::conferencia_button02Click()
     }
 }
 
+QStringList ConferenciaPage::viewerLines() const
+{
+    if (m_source->isTextFile()) {
+        QFile in(m_arqJogo->text());
+        if (in.open(QIODevice::ReadOnly)) {
+            const QByteArray bytes = in.readAll();
+            QStringList lines = GamePageSupport::qs(
+                decodeTextFile(std::string_view(bytes.constData(), std::size_t(bytes.size()))))
+                                    .split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+            if (!lines.isEmpty() && lines.last().isEmpty())
+                lines.removeLast(); // the break that ends the last line starts no line
+            return lines;
+        }
+    }
+    return m_source->bets();
+}
+
+void ConferenciaPage::conferencia_button03Click()
+{
+    const auto game = GamePageSupport::gameOf(m_selector);
+    if (!game)
+        return;
+    Tform_cartela viewer(*game, viewerLines(), m_dezenas->text(), this);
+    viewer.exec();
+}
+
 bool ConferenciaPage::validate(int game)
 {
     if (m_arqJogo->text().isEmpty()) {
         messenger().simple(this, QStringLiteral("Defina um tipo de jogo"),
-            QStringLiteral("Defina um tipo de jogo para ser %1!").arg(QStringLiteral("conferido")), MsgKind::Notice);
+            QStringLiteral("Defina um tipo de jogo para ser %1!").arg(QStringLiteral("conferido")),
+            MsgKind::Notice);
         return false;
     }
     if (m_dezenas->text().trimmed().isEmpty()) {
@@ -213,16 +253,19 @@ bool ConferenciaPage::validate(int game)
     }
     if (m_source->sourceChanged()) {
         messenger().simple(this, QStringLiteral("Arquivo de origem diferente"),
-            QStringLiteral("Este módulo que está utilizando possui itens diferentes com o arquivo de origem %1. "
-                           "Utilize o menu de importação de módulos para realizar a atualização")
+            QStringLiteral(
+                "Este módulo que está utilizando possui itens diferentes com o arquivo de origem %1. "
+                "Utilize o menu de importação de módulos para realizar a atualização")
                 .arg(m_arqJogo->text()),
             MsgKind::Notice);
         return false;
     }
     if ((game == kDiaDeSorte || game == kTimemania) && m_timeMes->currentIndex() <= 0) {
-        const QString what = game == kDiaDeSorte ? QStringLiteral("Mês de Sorte") : QStringLiteral("Time do Coração");
+        const QString what
+            = game == kDiaDeSorte ? QStringLiteral("Mês de Sorte") : QStringLiteral("Time do Coração");
         messenger().simple(this, QStringLiteral("Definição de %1").arg(what),
-            QStringLiteral("É necessário definir um %1 para esta operação na caixa de seleção ao lado").arg(what),
+            QStringLiteral("É necessário definir um %1 para esta operação na caixa de seleção ao lado")
+                .arg(what),
             MsgKind::Notice);
         return false;
     }
@@ -260,10 +303,9 @@ bool ConferenciaPage::conferencia_botao_confClick()
         m_memo->setWordWrap(false);
         RunOptions options(QStringLiteral("Conferindo Cartelas. Aguarde ..."));
         options.showCancelled = false; // a stopped check still reports the lines checked so far
-        ProgressRunner::run(this, options,
-            [&](Progress& progress) {
-                report = TRelatorioConferencia::gerar(std::move(bets), op, dados, premiacao, &progress);
-            });
+        ProgressRunner::run(this, options, [&](Progress& progress) {
+            report = TRelatorioConferencia::gerar(std::move(bets), op, dados, premiacao, &progress);
+        });
     } catch (const std::exception& e) {
         GamePageSupport::showFailure(this, e);
         return true;
@@ -272,6 +314,7 @@ bool ConferenciaPage::conferencia_botao_confClick()
     wait.show();
     m_memo->setUtf8Text(GamePageSupport::joinLines(report));
     m_memo->applyDisplaySettings(false, m_memo->markerShown());
+    m_source->setReportShown();
     m_memo->setWordWrap(true);
     return true;
 }

@@ -39,6 +39,10 @@ public:
     // dependants.
     void cartela_premiadasClick();
     void ChkBilhetesClick();
+    // "Visualizar Cartelas": the card viewer over the bets.
+    void conferencia_button03Click();
+    // The bets the viewer shows: the text file's lines read afresh, or the source module's lines.
+    QStringList viewerLines() const;
 
 private:
     bool validate(int game);
@@ -57,6 +61,7 @@ private:
     QCheckBox* m_bilhetes;
     QSpinBox* m_jogosBilhete;
     QPushButton* m_conferir;
+    QPushButton* m_viewer;
     BetEditor* m_memo;
     BetSourceMenu* m_source;
 };

@@ -39,6 +39,10 @@ public:
     QList<TLyFiltro*> paineis() const { return m_paineis; }
     // Replaces the list (a filter-list file or a workspace) and reapplies the custom-game locks.
     void setFiltros(const std::vector<TFiltroInfo>& filtros);
+    // The filter-list text (workspace key "filtros_selecionados") and back. A malformed text shows
+    // its message, leaves the list as it was and answers false.
+    QString filtrosTexto() const;
+    bool setFiltrosTexto(const QString& texto);
     // Appends one panel at the end of the list.
     TLyFiltro* AdicionarPainel(const TFiltroInfo& info);
     void RemoverPainel(TLyFiltro* panel);

@@ -39,24 +39,24 @@ namespace vtx::gui {
 
 namespace {
 
-    bool comParteEspecial(int game)
-    {
-        return game == kTimemania || game == kDiaDeSorte || game == kMilionaria;
-    }
+bool comParteEspecial(int game)
+{
+    return game == kTimemania || game == kDiaDeSorte || game == kMilionaria;
+}
 
-    std::filesystem::path resultsFile()
-    {
-        return Database::isRegistered(Database::kMain) ? Database::fileOf(Database::kMain)
-                                                       : dataFile("resultados\\base_dados_universal.vbd");
-    }
+std::filesystem::path resultsFile()
+{
+    return Database::isRegistered(Database::kMain) ? Database::fileOf(Database::kMain)
+                                                   : dataFile("resultados\\base_dados_universal.vbd");
+}
 
-    // Tokens of a pool, the "|" of a +Milionária pool left out.
-    int poolTokens(const QString& pool)
-    {
-        QString numbers = pool;
-        numbers.replace(QLatin1Char('|'), QLatin1Char(' '));
-        return tokenCount(numbers.toStdString());
-    }
+// Tokens of a pool, the "|" of a +Milionária pool left out.
+int poolTokens(const QString& pool)
+{
+    QString numbers = pool;
+    numbers.replace(QLatin1Char('|'), QLatin1Char(' '));
+    return tokenCount(numbers.toStdString());
+}
 
 } // namespace
 
@@ -78,7 +78,8 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     duplaGroup->addButton(m_dupla1);
     duplaGroup->addButton(m_dupla2);
     m_dupla1->setChecked(true);
-    m_base = named(new QRadioButton(QStringLiteral("Base de Resultados"), this), "simulacoes_check_baseresultados");
+    m_base = named(
+        new QRadioButton(QStringLiteral("Base de Resultados"), this), "simulacoes_check_baseresultados");
     m_simular = named(new QRadioButton(QStringLiteral("Simular Jogos"), this), "simulacoes_check_simular");
     auto* sourceGroup = new QButtonGroup(this);
     sourceGroup->addButton(m_base);
@@ -90,7 +91,8 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     m_qtdeJogos = named(new QSpinBox(this), "simulacoes_qtdejogos");
     m_qtdeJogos->setRange(0, 100000000);
     m_pool = named(new QLineEdit(this), "simulacoes_arquivodezenas");
-    m_poolButton = named(new QPushButton(QStringLiteral("Quadro de seleção de dezenas"), this), "simulacoes_btdezenas");
+    m_poolButton = named(
+        new QPushButton(QStringLiteral("Quadro de seleção de dezenas"), this), "simulacoes_btdezenas");
     m_dzCartao = named(new QSpinBox(this), "simulacoes_dzcartao");
     m_dzCartao->setRange(0, 100);
     m_txtButton = named(new QPushButton(QStringLiteral("Importar Arquivo TXT"), this), "RzBtnTXT");
@@ -140,7 +142,8 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     m_source = new BetSourceMenu(this, m_menuButton, m_arqJogo, m_memo, m_selector);
 
     GamePageSupport::fillSelector(m_selector, "simulacoes");
-    connect(m_selector, &QComboBox::currentIndexChanged, this, &SimulacoesPage::jogos_simulacoes_selecaoExecute);
+    connect(
+        m_selector, &QComboBox::currentIndexChanged, this, &SimulacoesPage::jogos_simulacoes_selecaoExecute);
     connect(m_base, &QRadioButton::toggled, this, &SimulacoesPage::aplicarOrigemSorteios);
     connect(m_todos, &QPushButton::clicked, this, &SimulacoesPage::aplicarOrigemSorteios);
     connect(m_source, &BetSourceMenu::imported, this, &SimulacoesPage::aplicarOrigemSorteios);
@@ -189,7 +192,8 @@ void SimulacoesPage::aplicarOrigemSorteios()
              static_cast<QWidget*>(m_poolButton), static_cast<QWidget*>(m_dzCartao),
              static_cast<QWidget*>(m_txtButton) })
         w->setEnabled(!base);
-    for (QWidget* w : { static_cast<QWidget*>(m_inicio), static_cast<QWidget*>(m_fim), static_cast<QWidget*>(m_todos) })
+    for (QWidget* w :
+        { static_cast<QWidget*>(m_inicio), static_cast<QWidget*>(m_fim), static_cast<QWidget*>(m_todos) })
         w->setVisible(base);
     if (!base)
         return;
@@ -239,16 +243,18 @@ void SimulacoesPage::RzBtnTXTClick()
     m_txtButton->setToolTip(file);
     m_txtButton->setStyleSheet(QStringLiteral("font-weight: bold; background-color: #AEFFD7;"));
     messenger().simple(this, QStringLiteral("Simulação de Resultados"),
-        QStringLiteral("Ao importar um arquivo TXT, os campos Qtde Jogos, Dezenas Cartão e Dezenas não podem ser "
-                       "preenchidos. Caso seja preenchido, o arquivo TXT é desconsiderado"),
+        QStringLiteral(
+            "Ao importar um arquivo TXT, os campos Qtde Jogos, Dezenas Cartão e Dezenas não podem ser "
+            "preenchidos. Caso seja preenchido, o arquivo TXT é desconsiderado"),
         MsgKind::Notice);
 }
 
 void SimulacoesPage::simulacoes_btdezenasClick()
 {
     const auto game = GamePageSupport::gameOf(m_selector);
-    const PickResult pick = Tform_seletor_jogos::PickNumbers(this, GamePageSupport::settingsFile(),
-        m_selector->currentText(), m_pool->text(), 0, game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0);
+    const PickResult pick
+        = Tform_seletor_jogos::PickNumbers(this, GamePageSupport::settingsFile(), m_selector->currentText(),
+            m_pool->text(), 0, game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0);
     if (pick.accepted)
         m_pool->setText(pick.numbers.trimmed());
 }
@@ -257,14 +263,16 @@ bool SimulacoesPage::validate()
 {
     if (m_arqJogo->text().isEmpty()) {
         messenger().simple(this, QStringLiteral("Defina um tipo de jogo"),
-            QStringLiteral("Defina um tipo de jogo para ser %1!").arg(QStringLiteral("simulado")), MsgKind::Notice);
+            QStringLiteral("Defina um tipo de jogo para ser %1!").arg(QStringLiteral("simulado")),
+            MsgKind::Notice);
         return false;
     }
     if (m_simular->isChecked()) {
         if (m_dzCartao->value() >= poolTokens(m_pool->text())) {
             messenger().simple(this, QStringLiteral("Dezenas"),
-                QStringLiteral("Para realizar a simulação, você deverá escolher mais dezenas do que a indicada no "
-                               "campo \"Dezenas Cartão\""),
+                QStringLiteral(
+                    "Para realizar a simulação, você deverá escolher mais dezenas do que a indicada no "
+                    "campo \"Dezenas Cartão\""),
                 MsgKind::Notice);
             return false;
         }
@@ -276,8 +284,9 @@ bool SimulacoesPage::validate()
     }
     if (m_source->sourceChanged()) {
         messenger().simple(this, QStringLiteral("Arquivo de origem diferente"),
-            QStringLiteral("Este módulo que está utilizando possui itens diferentes com o arquivo de origem %1. "
-                           "Utilize o menu de importação de módulos para realizar a atualização")
+            QStringLiteral(
+                "Este módulo que está utilizando possui itens diferentes com o arquivo de origem %1. "
+                "Utilize o menu de importação de módulos para realizar a atualização")
                 .arg(m_arqJogo->text()),
             MsgKind::Notice);
         return false;
@@ -370,6 +379,7 @@ bool SimulacoesPage::jgos_simulacaoes_gerarExecute()
     }
     m_memo->setUtf8Text(GamePageSupport::joinLines(report));
     m_memo->applyDisplaySettings(false, m_memo->markerShown());
+    m_source->setReportShown();
     return true;
 }
 
