@@ -24,6 +24,7 @@ inline constexpr int kModuleCount = 19;
 inline constexpr int kGroupCount = 8;
 inline constexpr int kStatisticsPage = 9;
 inline constexpr int kResultsPage = 8;
+inline constexpr int kSimulationPage = 6;
 inline constexpr int kPythonPage = 15;
 
 const std::array<ModuleInfo, kModuleCount>& moduleTable();

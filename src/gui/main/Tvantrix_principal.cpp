@@ -21,6 +21,7 @@
 #include "gui/pages/PageFactory.h"
 #include "gui/dialogs/update/Tform_atualizar_novo_resultados.h"
 #include "gui/pages/resultados_loterias/ResultadosPage.h"
+#include "gui/pages/simulacoes/SimulacoesPage.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/TLoadingWait.h"
 #include "gui/widgets/TeamMonthBoxes.h"
@@ -136,6 +137,14 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
         results->setContestOrder(ini_config->ReadInteger("config", "ordem_concurso", 0));
         results->openUpdateDialog
             = [this](QWidget* owner) { Tform_atualizar_novo_resultados::Executar(owner, *ini_config); };
+    }
+    // A simulation over an empty base offers the update: show the results module and run it there.
+    if (auto* simulation = qobject_cast<SimulacoesPage*>(page(kSimulationPage))) {
+        connect(simulation, &SimulacoesPage::atualizarResultadosSolicitado, this, [this](int) {
+            openModuleFromMenu(kResultsPage);
+            if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage)))
+                results->jgos_resultados_atualiza();
+        });
     }
 
     appContext().mainWindow = this;

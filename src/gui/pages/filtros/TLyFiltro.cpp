@@ -1,0 +1,265 @@
+#include "gui/pages/filtros/TLyFiltro.h"
+
+#include "engine/filters/TFiltrosView.h"
+#include "gui/dialogs/filtros/TFormBoxCor.h"
+#include "gui/pages/filtros/TLyFiltroComum.h"
+#include "gui/pages/filtros/TLyFiltroItens.h"
+#include "gui/pages/filtros/TLyFiltroSeletor.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vtx::gui {
+
+namespace {
+
+QString qs(const std::string& utf8)
+{
+    return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+// An empty or unreadable value reads as 0, as the value boxes take it.
+int numero(const std::string& text)
+{
+    bool ok = false;
+    const int v = QString::fromStdString(text).trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+constexpr int kDezenasSequenciais = 2;
+constexpr int kMultiplosX = 11;
+
+} // namespace
+
+TLyFiltro::TLyFiltro(int layout, QWidget* parent)
+    : QFrame(parent)
+    , m_layout(layout)
+{
+    setFrameShape(QFrame::NoFrame);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 2);
+    m_geral = new QFrame(this);
+    m_geral->setObjectName(QStringLiteral("RzPnGeral"));
+    m_geral->setAutoFillBackground(true);
+    outer->addWidget(m_geral);
+
+    auto* grid = new QGridLayout(m_geral);
+    m_icone = new QToolButton(m_geral);
+    m_icone->setObjectName(QStringLiteral("ImgFiltro"));
+    m_icone->setAutoRaise(true);
+    m_icone->setIconSize(QSize(32, 32));
+    grid->addWidget(m_icone, 0, 0, 3, 1);
+
+    m_titulo = new QLabel(m_geral);
+    m_titulo->setObjectName(QStringLiteral("LblTitulo"));
+    QFont bold = m_titulo->font();
+    bold.setBold(true);
+    m_titulo->setFont(bold);
+    m_descricao = new QLabel(m_geral);
+    m_descricao->setObjectName(QStringLiteral("RzLblDescricao"));
+    m_descricao->setWordWrap(true);
+    grid->addWidget(m_titulo, 0, 1);
+    grid->addWidget(m_descricao, 1, 1);
+    if (layout != 1) {
+        m_info = new QLabel(m_geral);
+        m_info->setObjectName(QStringLiteral("LblInfo"));
+        m_info->setWordWrap(true);
+        grid->addWidget(m_info, 2, 1);
+    }
+
+    auto* controls = new QHBoxLayout;
+    if (layout == 1) {
+        m_dezenas = new QLineEdit(m_geral);
+        m_dezenas->setObjectName(QStringLiteral("EdtDezFiltro"));
+        m_seletor = new QToolButton(m_geral);
+        m_seletor->setObjectName(QStringLiteral("BtnSeletor"));
+        m_seletor->setText(QStringLiteral("..."));
+        m_seletor->setToolTip(QStringLiteral("Opções"));
+        controls->addWidget(m_dezenas, 1);
+        controls->addWidget(m_seletor);
+        connect(m_seletor, &QToolButton::clicked, this, [this] { BtnSeletorClick(); });
+    } else {
+        m_operador = new QComboBox(m_geral);
+        m_operador->setObjectName(QStringLiteral("RzCbOperador"));
+        for (const std::string& op : TFiltrosView::Operadores())
+            m_operador->addItem(qs(op));
+        m_valor = new QSpinBox(m_geral);
+        m_valor->setObjectName(QStringLiteral("RzSpnValor"));
+        m_valor->setRange(0, 9999);
+        controls->addWidget(m_operador);
+        controls->addWidget(m_valor);
+        if (layout == 2) {
+            m_item = new QSpinBox(m_geral);
+            m_item->setObjectName(QStringLiteral("RzSpnItem"));
+            m_item->setRange(0, 9999);
+            controls->addWidget(m_item);
+        }
+        controls->addStretch(1);
+    }
+    grid->addLayout(controls, layout == 1 ? 2 : 3, 1);
+
+    m_remover = new QToolButton(m_geral);
+    m_remover->setObjectName(QStringLiteral("ImgFiltroRemover"));
+    m_remover->setAutoRaise(true);
+    m_remover->setToolTip(QStringLiteral("Remover"));
+    m_remover->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    grid->addWidget(m_remover, 0, 2, Qt::AlignTop);
+    grid->setColumnStretch(1, 1);
+
+    m_opcoes = new QMenu(this);
+    m_opcoes->setObjectName(QStringLiteral("PMNOpcoes"));
+    m_opcoes->addAction(QStringLiteral("Alterar cor de bloco de filtro"), this, &TLyFiltro::AlterarCorClick);
+    m_geral->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_geral, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (ativo())
+            m_opcoes->popup(m_geral->mapToGlobal(at));
+    });
+
+    connect(m_icone, &QToolButton::clicked, this, &TLyFiltro::ImgFiltroClick);
+    connect(m_remover, &QToolButton::clicked, this, [this] { Q_EMIT removerSolicitado(this); });
+    estilizar();
+}
+
+TLyFiltro* TLyFiltro::Criar(const TFiltroInfo& info, QWidget* parent)
+{
+    const TFiltroLista catalogo = TFiltrosView::Catalogo();
+    const int layout = info.Filtro < catalogo.size() ? catalogo[info.Filtro].Layout : 0;
+    TLyFiltro* panel = nullptr;
+    if (layout == 1)
+        panel = new TLyFiltroSeletor(parent);
+    else if (layout == 2)
+        panel = new TLyFiltroItens(parent);
+    else
+        panel = new TLyFiltroComum(parent);
+    panel->Carregar(info);
+    return panel;
+}
+
+void TLyFiltro::Carregar(const TFiltroInfo& info)
+{
+    const TFiltroLista catalogo = TFiltrosView::Catalogo();
+    m_filtro = info.Filtro;
+    if (info.Filtro < catalogo.size()) {
+        const TFiltroItem& item = catalogo[info.Filtro];
+        m_titulo->setText(qs(item.Nome));
+        m_descricao->setText(qs(item.Descricao));
+        if (m_info)
+            m_info->setText(qs(item.Info));
+    }
+    if (m_valor) {
+        if (info.Filtro == kDezenasSequenciais)
+            m_valor->setRange(2, 99);
+        m_valor->setValue(numero(info.Valor));
+    }
+    if (m_item) {
+        if (info.Filtro == kMultiplosX)
+            m_item->setRange(2, 99);
+        m_item->setValue(info.Item);
+    }
+    if (m_operador)
+        m_operador->setCurrentIndex(std::clamp(int(info.Operador) - 1, 0, m_operador->count() - 1));
+    if (m_dezenas) {
+        const QString text = QString::fromUtf8(info.Valor.data(), qsizetype(info.Valor.size()));
+        m_dezenas->setText(text == QLatin1String("0") ? QString() : text);
+    }
+    m_cor = info.Cor;
+    m_ativo = info.Ativo ? 1 : 0;
+    estilizar();
+}
+
+TFiltroInfo TLyFiltro::Ler() const
+{
+    TFiltroInfo info;
+    info.Filtro = m_filtro;
+    info.Ativo = m_ativo;
+    info.Cor = m_cor;
+    if (m_layout == 1) {
+        const QByteArray text = m_dezenas->text().toUtf8();
+        info.Valor.assign(text.constData(), std::size_t(text.size()));
+        info.Item = 0;
+        info.Operador = 0;
+    } else {
+        info.Valor = std::to_string(m_valor->value());
+        info.Item = m_item ? m_item->value() : 0;
+        info.Operador = std::uint8_t(m_operador->currentIndex() + 1);
+    }
+    return info;
+}
+
+void TLyFiltro::ImgFiltroClick()
+{
+    if (m_ativo) {
+        m_ativo = 0;
+    } else {
+        if (m_layout != 1 && m_trava)
+            return;
+        m_ativo = 1;
+    }
+    estilizar();
+}
+
+void TLyFiltro::Travar()
+{
+    m_ativo = 0;
+    if (m_layout != 1)
+        m_trava = 1;
+    estilizar();
+}
+
+void TLyFiltro::Destravar()
+{
+    m_trava = 0;
+}
+
+void TLyFiltro::AlterarCor(std::uint32_t cor)
+{
+    m_cor = cor;
+    estilizar();
+}
+
+void TLyFiltro::AlterarCorClick()
+{
+    if (!ativo())
+        return;
+    if (const auto cor = TFormBoxCor::Escolher(this))
+        AlterarCor(*cor);
+}
+
+QColor TLyFiltro::toQColor(std::uint32_t cor)
+{
+    return QColor(int(cor & 0xFF), int((cor >> 8) & 0xFF), int((cor >> 16) & 0xFF));
+}
+
+void TLyFiltro::habilitarControles(bool on)
+{
+    for (QWidget* w :
+        { static_cast<QWidget*>(m_operador), static_cast<QWidget*>(m_valor), static_cast<QWidget*>(m_item),
+            static_cast<QWidget*>(m_dezenas), static_cast<QWidget*>(m_seletor) })
+        if (w)
+            w->setEnabled(on);
+}
+
+void TLyFiltro::estilizar()
+{
+    const bool on = ativo();
+    QPalette pal = m_geral->palette();
+    pal.setColor(QPalette::Window, on ? toQColor(m_cor) : QColor(0xE4, 0xE4, 0xE4));
+    m_geral->setPalette(pal);
+    habilitarControles(on);
+    m_icone->setIcon(
+        style()->standardIcon(on ? QStyle::SP_DialogApplyButton : QStyle::SP_DialogCancelButton));
+    m_icone->setToolTip(on ? QStringLiteral("Clique para desativar este filtro")
+                           : QStringLiteral("Clique para ativar este filtro"));
+}
+
+} // namespace vtx::gui

@@ -1,0 +1,483 @@
+// The Filtros page driven through its object names: the filter panels (round trip, locks of the
+// custom game, removal order), adding with its refusals, save and load, the editor-mode run
+// (numbers part only, reverse export, counters), the batch file list and run, the pattern dialog,
+// and the module import with its source check.
+
+#include "core/catalog/Games.h"
+#include "engine/filters/TFiltrosView.h"
+#include "gui/dialogs/filtros/TFormBoxCor.h"
+#include "gui/dialogs/filtros/TFormLinhaColuna.h"
+#include "gui/dialogs/filtros/TFormListagemFiltros.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/pages/filtros/FiltrosPage.h"
+#include "gui/pages/filtros/TLyFiltro.h"
+#include "gui/services/ModuleImport.h"
+#include "support/FakeServices.h"
+#include "support/ShellDataRoot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+using namespace vtx;
+using namespace vtx::gui;
+
+namespace {
+
+template <class T> T* child(QWidget* w, const char* name)
+{
+    auto* c = w->findChild<T*>(QLatin1String(name));
+    if (!c)
+        qFatal("missing widget %s", name);
+    return c;
+}
+
+void chooseGame(FiltrosPage& page, const QString& game)
+{
+    const int index = page.gameSelector()->findText(game);
+    QVERIFY2(index >= 0, qPrintable(game));
+    page.gameSelector()->setCurrentIndex(index);
+}
+
+TFiltroInfo filtro(int kind, int operador, std::string valor, int item = 0, std::uint8_t ativo = 1,
+    std::uint32_t cor = kCorFiltroPadrao)
+{
+    TFiltroInfo f;
+    f.Filtro = std::uint8_t(kind);
+    f.Operador = std::uint8_t(operador);
+    f.Valor = std::move(valor);
+    f.Item = item;
+    f.Ativo = ativo;
+    f.Cor = cor;
+    return f;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// Two stored Dupla Sena contests: the first draws never match the test bet, the second draws do.
+class DuplaSenaContests final : public ContestSource {
+public:
+    int contestCount(int game, int draw) override
+    {
+        return game == kDuplaSena && (draw == 1 || draw == 2) ? 2 : 0;
+    }
+    std::optional<StoredContest> contest(int game, int draw, int number) override
+    {
+        if (game != kDuplaSena || number < 1 || number > 2)
+            return std::nullopt;
+        if (draw == 1)
+            return StoredContest { QStringLiteral("40 41 42 43 44 45"), {} };
+        return StoredContest {
+            number == 1 ? QStringLiteral("01 02 03 04 05 06") : QStringLiteral("46 47 48 49 50 30"), {}
+        };
+    }
+};
+
+} // namespace
+
+class TestFiltros : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<vtxtest::FakeServices> fakes;
+    std::unique_ptr<vtxtest::ShellDataRoot> data;
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        fakes = std::make_unique<vtxtest::FakeServices>();
+        data = std::make_unique<vtxtest::ShellDataRoot>(QStringLiteral(VTX_STAGED_DATA));
+        QVERIFY(data->isValid());
+    }
+    void cleanup()
+    {
+        data.reset();
+        fakes.reset();
+    }
+
+    void panelsReadBackWhatTheyWereGiven()
+    {
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        const std::vector<TFiltroInfo> lista = {
+            filtro(1, 4, "150", 0, 1, 0x0093EAFF),
+            filtro(12, 0, "0"),
+            filtro(11, 2, "3", 7, 0),
+            filtro(0, 0, "01 02 03"),
+            filtro(2, 1, "0"),
+        };
+        page.setFiltros(lista);
+        QCOMPARE(page.paineis().size(), 5);
+        // The pattern panel shows "0" as an empty text and reads it back so.
+        QCOMPARE(child<QLineEdit>(page.paineis()[1], "EdtDezFiltro")->text(), QString());
+        // Kind 2's value box starts at 2 and kind 11's item box at 2.
+        const std::vector<TFiltroInfo> lidos = page.filtros();
+        std::vector<TFiltroInfo> esperado = lista;
+        esperado[1].Valor.clear();
+        esperado[4].Valor = "2";
+        QCOMPARE(lidos.size(), esperado.size());
+        for (std::size_t i = 0; i < esperado.size(); ++i)
+            QVERIFY2(lidos[i] == esperado[i], qPrintable(QString::number(i)));
+        QCOMPARE(child<QSpinBox>(page.paineis()[2], "RzSpnItem")->minimum(), 2);
+        // The inactive panel's controls are disabled.
+        QVERIFY(!child<QSpinBox>(page.paineis()[2], "RzSpnValor")->isEnabled());
+
+        // Removing the first of three leaves the other two in order.
+        page.setFiltros({ filtro(1, 1, "10"), filtro(3, 1, "2"), filtro(4, 1, "3") });
+        page.RemoverPainel(page.paineis().first());
+        QCOMPARE(page.filtros().size(), std::size_t(2));
+        QCOMPARE(int(page.filtros()[0].Filtro), 3);
+        QCOMPARE(int(page.filtros()[1].Filtro), 4);
+    }
+
+    void customGameLocksCardFilters()
+    {
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        page.setFiltros({ filtro(5, 1, "2"), filtro(12, 0, "1-1-1-1-1-1"), filtro(1, 1, "100") });
+        page.sourceField()->setText(QStringLiteral("[Combinacoes]"));
+        chooseGame(page, QStringLiteral("Personalizado"));
+        QCOMPARE(page.sourceField()->text(), QString()); // the game changed
+        auto* casa = page.paineis()[0];
+        auto* padrao = page.paineis()[1];
+        QVERIFY(!casa->ativo() && casa->travado());
+        QVERIFY(!padrao->ativo() && !padrao->travado());
+        QVERIFY(page.paineis()[2]->ativo());
+        casa->ImgFiltroClick();
+        QVERIFY(!casa->ativo()); // a locked Comum panel ignores its icon
+        padrao->ImgFiltroClick();
+        QVERIFY(padrao->ativo()); // pattern panels carry no lock
+        chooseGame(page, QStringLiteral("Quina"));
+        QVERIFY(!casa->ativo() && !casa->travado());
+        casa->ImgFiltroClick();
+        QVERIFY(casa->ativo());
+    }
+
+    void addingRefusesAndAsks()
+    {
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Personalizado"));
+        QVERIFY(!page.AdicionarFiltro(7, kCorFiltroPadrao));
+        QCOMPARE(fakes->messenger.last().text,
+            QStringLiteral("Esse filtro não é compatível com o tipo de jogo selecionado"));
+        QVERIFY(page.paineis().isEmpty());
+
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        QVERIFY(page.AdicionarFiltro(2, kCorFiltroPadrao));
+        QCOMPARE(page.filtros()[0].Valor, std::string("2"));
+        fakes->messenger.enqueue(MsgNo);
+        QVERIFY(!page.AdicionarFiltro(2, kCorFiltroPadrao));
+        QCOMPARE(
+            fakes->messenger.last().text, QStringLiteral("Esse filtro já existe. Deseja adicionar de novo?"));
+        fakes->messenger.enqueue(MsgYes);
+        QVERIFY(page.AdicionarFiltro(2, 0x0026E0FB));
+        QCOMPARE(page.paineis().size(), 2);
+        QCOMPARE(page.filtros()[1].Cor, 0x0026E0FBu);
+
+        // Clearing asks first.
+        fakes->messenger.enqueue(MsgNo);
+        page.BtnLimparFiltrosClick();
+        QCOMPARE(page.paineis().size(), 2);
+        fakes->messenger.enqueue(MsgYes);
+        page.BtnLimparFiltrosClick();
+        QVERIFY(page.paineis().isEmpty());
+    }
+
+    void saveAndLoadFilterList()
+    {
+        QTemporaryDir dir;
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        page.BtnSalvarFiltrosClick();
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Não há filtros para serem salvos"));
+
+        const std::vector<TFiltroInfo> lista
+            = { filtro(1, 5, "120"), filtro(0, 0, "05 10"), filtro(11, 1, "2", 5, 0) };
+        page.setFiltros(lista);
+        fakes->fileDialogs.setNextFileName(dir.filePath(QStringLiteral("lista")));
+        page.BtnSalvarFiltrosClick();
+        QVERIFY(QFile::exists(dir.filePath(QStringLiteral("lista.fvtx"))));
+
+        FiltrosPage other;
+        other.setFiltros({ filtro(3, 1, "1") });
+        fakes->fileDialogs.setNextFileName(dir.filePath(QStringLiteral("lista.fvtx")));
+        other.BtnCarregarFiltrosClick();
+        QVERIFY(other.filtros() == lista);
+
+        // The workspace form goes through the same text.
+        FiltrosPage third;
+        QVERIFY(third.setFiltrosTexto(other.filtrosTexto()));
+        QVERIFY(third.filtros() == lista);
+
+        // A malformed list is refused and the current one stays.
+        writeFile(dir.filePath(QStringLiteral("ruim.fvtx")), "[Filtros]\r\nSelecao=1;x;1\r\n");
+        fakes->fileDialogs.setNextFileName(dir.filePath(QStringLiteral("ruim.fvtx")));
+        const int before = fakes->messenger.count();
+        other.BtnCarregarFiltrosClick();
+        QCOMPARE(fakes->messenger.count(), before + 1);
+        QVERIFY(other.filtros() == lista);
+    }
+
+    void validationsComeInOrder()
+    {
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Defina um tipo de jogo"));
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Defina um tipo de jogo para ser filtrado!"));
+        page.sourceField()->setText(QStringLiteral("x.txt"));
+        page.setFiltros({ filtro(1, 1, "10", 0, 0) });
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Seleção filtro"));
+
+        child<QCheckBox>(&page, "ChkFiltroLotes")->click();
+        QVERIFY(!page.sourceField()->isEnabled());
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(fakes->messenger.last().text,
+            QStringLiteral("Adicione os arquivos que serão filtrados na sua lista"));
+    }
+
+    void editorRunKeepsOrderAndExportsInReverse()
+    {
+        QTemporaryDir dir;
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        // Eliminates every bet with exactly three even numbers.
+        const std::vector<TFiltroInfo> lista = { filtro(3, 1, "3") };
+        page.setFiltros(lista);
+        page.sourceField()->setText(QStringLiteral("apostas.txt"));
+        const QStringList linhas = {
+            QStringLiteral("01 02 03 04 05 06 | Flamengo"),
+            QStringLiteral("01 03 05 07 09 11"),
+            QStringLiteral("02 04 06 07 09 11"),
+            QStringLiteral("10 20 30 41 51 61"),
+        };
+        auto* memo = child<BetEditor>(&page, "filtro_memo");
+        memo->setText(linhas.join(QLatin1Char('\n')));
+        QStringList esperado;
+        QStringList eliminados;
+        for (const QString& l : linhas) {
+            const QByteArray numbers = l.section(QLatin1Char('|'), 0, 0).trimmed().toUtf8();
+            if (TFiltrosView::Eliminar(numbers.toStdString(), lista, {}, 0, {}))
+                eliminados.prepend(QString::fromUtf8(numbers));
+            else
+                esperado << l;
+        }
+        QCOMPARE(eliminados.size(), 3); // the fixture must eliminate some and keep some
+
+        child<QCheckBox>(&page, "ChkExpJgoEliminados")->setChecked(true);
+        const QString exportFile = dir.filePath(QStringLiteral("elim.txt"));
+        fakes->fileDialogs.setNextFileName(exportFile);
+        page.jgos_filtro_filtrarExecute();
+
+        QCOMPARE(memo->lineList(), esperado);
+        QCOMPARE(child<QLabel>(&page, "filtro_total_cartoes")->text(), QStringLiteral("Cartões: 4"));
+        QCOMPARE(child<QLabel>(&page, "filtro_eliminados")->text(), QStringLiteral("Eliminados: 3"));
+        QCOMPARE(child<QLabel>(&page, "filtro_reducao")->text(), QStringLiteral("Redução: 75%"));
+        QCOMPARE(readAll(exportFile),
+            (eliminados.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Jogo Eliminado Exportado"));
+
+        // Cancelling the export dialog ends the run before anything changes.
+        memo->setText(linhas.join(QLatin1Char('\n')));
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(memo->lineCount(), 4);
+        QCOMPARE(child<QLabel>(&page, "filtro_total_cartoes")->text(), QStringLiteral("Cartões: 4"));
+    }
+
+    void batchFileListAndRun()
+    {
+        QTemporaryDir dir;
+        const QString a = dir.filePath(QStringLiteral("a.txt"));
+        const QString b = dir.filePath(QStringLiteral("b.txt"));
+        writeFile(a, "01 02 03 04 05 06\r\n01 03 05 07 09 11\r\n");
+        writeFile(b, "02 04 06 07 09 11\n10 20 30 40 50 60");
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        page.AdicionarArquivos({ a, a, b, dir.filePath(QStringLiteral("missing.txt")) });
+        auto* grade = child<QTableWidget>(&page, "NxGridArqFiltros");
+        QCOMPARE(grade->rowCount(), 2);
+        QCOMPARE(grade->currentRow(), 1);
+        QCOMPARE(child<QLabel>(&page, "LblTotalArqFiltro")->text(), QStringLiteral("Total de Arquivo(s): 2"));
+        QCOMPARE(page.ArquivosParaTexto(),
+            QFileInfo(a).absoluteFilePath() + QLatin1Char(';') + QFileInfo(b).absoluteFilePath());
+
+        child<QCheckBox>(&page, "ChkFiltroLotes")->click();
+        page.setFiltros({ filtro(3, 1, "3") }); // three evens: the first and third lines go
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Informe o nome do arquivo filtrado"));
+        const QString saida = dir.filePath(QStringLiteral("saida.txt"));
+        child<QLineEdit>(&page, "EdtArquivoFiltrado")->setText(saida);
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(readAll(saida), QByteArray("01 03 05 07 09 11\r\n10 20 30 40 50 60"));
+        QCOMPARE(child<QLabel>(&page, "filtro_eliminados")->text(), QStringLiteral("Eliminados: 2"));
+
+        fakes->messenger.enqueue(MsgYes);
+        page.BtnDeletarArquivoClick();
+        QCOMPARE(grade->rowCount(), 1);
+        fakes->messenger.enqueue(MsgYes);
+        page.BtnLimparTudoClick();
+        QCOMPARE(grade->rowCount(), 0);
+        QCOMPARE(child<QLabel>(&page, "LblTotalArqFiltro")->text(), QStringLiteral("Total de Arquivo(s): 0"));
+    }
+
+    void resultsFilterReadsBothDuplaSenaDraws()
+    {
+        DuplaSenaContests contests;
+        fakes->setContests(&contests);
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Dupla Sena"));
+        const std::vector<TFiltroInfo> lista = { filtro(7, 5, "4") }; // at least four hits in a stored draw
+        page.setFiltros(lista);
+        page.sourceField()->setText(QStringLiteral("apostas.txt"));
+        auto* memo = child<BetEditor>(&page, "filtro_memo");
+        memo->setText(QStringLiteral("01 02 03 04 11 12\n01 02 40 41 11 12"));
+        page.jgos_filtro_filtrarExecute();
+        fakes->setContests(nullptr);
+        QCOMPARE(memo->lineList(), QStringList { QStringLiteral("01 02 40 41 11 12") });
+        QCOMPARE(child<QLabel>(&page, "filtro_reducao")->text(), QStringLiteral("Redução: 50%"));
+    }
+
+    void listDialogChecksBeforeClosing()
+    {
+        TFormListagemFiltros dialog({ filtro(1, 1, "10", 0, 1, 0x0093EAFF) });
+        QCOMPARE(dialog.linhas(), 17);
+        QCOMPARE(child<QLabel>(&dialog, "LblTotalFiltros")->text(), QStringLiteral("Total de Filtro(s): 17"));
+        auto* ok = child<QPushButton>(&dialog, "RzBtnOK");
+        ok->click();
+        QCOMPARE(fakes->messenger.last().text,
+            QStringLiteral("Por favor selecione uma cor na paleta de cores abaixo"));
+        child<QPushButton>(&dialog, "RzPnCor2")->click(); // the last filter's colour
+        ok->click();
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Por favor selecione um filtro na lista"));
+        auto* grid = child<QTableWidget>(&dialog, "NxGridFiltros");
+        grid->selectRow(5);
+        fakes->messenger.enqueue(MsgNo);
+        ok->click();
+        QVERIFY(fakes->messenger.last().text.startsWith(
+            QStringLiteral("O último filtro adicionado possui a mesma cor")));
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        fakes->messenger.enqueue(MsgYes);
+        ok->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.escolha().filtro, 5);
+        QCOMPARE(dialog.escolha().cor, 0x0093EAFFu);
+
+        // The search rebuilds the grid; an empty text shows every entry again.
+        child<QLineEdit>(&dialog, "RzEdtFiltro")->setText(QStringLiteral("primos"));
+        QVERIFY(dialog.linhas() >= 1 && dialog.linhas() < 17);
+        child<QLineEdit>(&dialog, "RzEdtFiltro")->clear();
+        QCOMPARE(dialog.linhas(), 17);
+
+        TFormBoxCor cores;
+        QVERIFY(!child<QPushButton>(&cores, "RzBtnOK")->isEnabled());
+        child<QPushButton>(&cores, "RzPnCor12")->click();
+        QVERIFY(child<QPushButton>(&cores, "RzBtnOK")->isEnabled());
+        QCOMPARE(*cores.escolhida(), 0x00FF84FFu);
+    }
+
+    void patternDialogJoinsFields()
+    {
+        TFormLinhaColuna dialog(true, 4, QStringLiteral("0-0"), nullptr);
+        QCOMPARE(dialog.campos(), 4);
+        const QStringList values
+            = { QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("3") };
+        for (int i = 0; i < 4; ++i)
+            dialog.campo(i)->setValue(values[i].toInt());
+        QCOMPARE(dialog.valor(), QStringLiteral("2-1-0-3"));
+        QCOMPARE(child<QLabel>(&dialog, "LblTotal")->text(), QStringLiteral("Total: 6"));
+        QStringList captions;
+        for (const QLabel* l : dialog.findChildren<QLabel*>())
+            captions << l->text();
+        QVERIFY(captions.contains(QStringLiteral("Linha 1")) && captions.contains(QStringLiteral("Linha 4")));
+        QVERIFY(!captions.contains(QStringLiteral("Linha 5")));
+        QCOMPARE(TFormLinhaColuna(false, 12, {}, nullptr).campos(), 10);
+    }
+
+    void importAndSourceCheck()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("bets.txt"));
+        writeFile(file, "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n\r\n");
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        page.setFiltros({ filtro(1, 1, "10") });
+        // A run's counters are reset by an import.
+        child<QLabel>(&page, "filtro_eliminados")->setText(QStringLiteral("Eliminados: 9"));
+
+        FiltrosPage producer; // stands in for a producing module with an editor and a selector
+        producer.gameSelector()->setCurrentIndex(1);
+        auto* producerMemo = child<BetEditor>(&producer, "filtro_memo");
+        producerMemo->setText(QStringLiteral("01 02 03 04 05\n06 07 08 09 10\n11 12 13 14 15"));
+        const ModuleImport::PageLookup pages
+            = [&](int index) -> ModulePage* { return index == 0 ? &producer : nullptr; };
+
+        ImportConsumer consumer;
+        consumer.owner = &page;
+        consumer.moduleKey = "filtros";
+        consumer.editor = child<BetEditor>(&page, "filtro_memo");
+        consumer.selector = page.gameSelector();
+        consumer.setSourceLabel = [&](const QString& l) { page.sourceField()->setText(l); };
+        consumer.beforeImport = [&] { page.resetCounters(); };
+
+        fakes->fileDialogs.setNextFileName(file);
+        QVERIFY(ModuleImport::ImportInto(ImportTexto, consumer, pages));
+        QCOMPARE(consumer.editor->lineList(),
+            QStringList({ QStringLiteral("01 02 03 04 05 06"), QStringLiteral("07 08 09 10 11 12") }));
+        QCOMPARE(page.sourceField()->text(), QFileInfo(file).absoluteFilePath());
+        QCOMPARE(child<QLabel>(&page, "filtro_eliminados")->text(), QStringLiteral("Eliminados:"));
+        QVERIFY(!ModuleImport::CheckSource(page.sourceField()->text(), 0, 6, 2, pages));
+
+        QVERIFY(ModuleImport::sourceAvailable(ImportCombinacoes, consumer, pages));
+        QVERIFY(!ModuleImport::sourceAvailable(ImportFiltros, consumer, pages));
+        QVERIFY(ModuleImport::ImportInto(ImportCombinacoes, consumer, pages));
+        QCOMPARE(page.gameSelector()->currentIndex(), 1);
+        QCOMPARE(page.sourceField()->text(), QStringLiteral("[Combinacoes]"));
+        QCOMPARE(consumer.editor->lineCount(), 3);
+
+        const QString tag = page.sourceField()->text();
+        QVERIFY(!ModuleImport::CheckSource(tag, 1, 5, 3, pages));
+        QVERIFY(ModuleImport::CheckSource(tag, 2, 5, 3, pages)); // game
+        QVERIFY(ModuleImport::CheckSource(tag, 1, 6, 3, pages)); // numbers per line
+        QVERIFY(ModuleImport::CheckSource(tag, 1, 5, 4, pages)); // line count
+        QVERIFY(ModuleImport::checkSourceAndWarn(&page, tag, 1, 5, 4, pages));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Arquivo de origem diferente"));
+        QVERIFY(fakes->messenger.last().text.contains(tag));
+        // The print page takes no custom game; nothing changes after the refusal.
+        producer.gameSelector()->setCurrentIndex(
+            producer.gameSelector()->findText(QStringLiteral("Personalizado")));
+        ImportConsumer print = consumer;
+        print.moduleKey = "impressao_cartoes";
+        QVERIFY(!ModuleImport::ImportInto(ImportCombinacoes, print, pages));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Impossível importar"));
+        QCOMPARE(page.sourceField()->text(), tag);
+
+        producerMemo->clear();
+        QVERIFY(!ModuleImport::sourceAvailable(ImportCombinacoes, consumer, pages));
+    }
+};
+
+QTEST_MAIN(TestFiltros)
+#include "tst_filtros.moc"
