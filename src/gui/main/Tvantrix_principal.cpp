@@ -22,6 +22,7 @@
 #include "gui/dialogs/update/Tform_atualizar_novo_resultados.h"
 #include "gui/pages/resultados_loterias/ResultadosPage.h"
 #include "gui/pages/simulacoes/SimulacoesPage.h"
+#include "gui/services/ModuleImport.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/TLoadingWait.h"
 #include "gui/widgets/TeamMonthBoxes.h"
@@ -506,7 +507,8 @@ void Tvantrix_principal::wireGameSelectors()
             box->addItem(QString::fromStdString(entry));
         box->setCurrentIndex(0);
         connect(box, &QComboBox::currentTextChanged, this, [this](const QString& text) {
-            if (text == QStringLiteral("Personalizado")
+            // An import selects the source's game on the consumer; that is no request for the window.
+            if (text == QStringLiteral("Personalizado") && !ModuleImport::importando()
                 && !ini_config->ReadBool("Personalizado", "showcaixa", false))
                 openCustomGame();
         });
