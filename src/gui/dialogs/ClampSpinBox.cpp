@@ -45,4 +45,13 @@ void ClampSpinBox::commit()
         lineEdit()->setText(t);
 }
 
+ClampSpinBox* ClampSpinBox::create(QWidget* parent, const char* objectName, int min, int max, int value)
+{
+    auto* box = new ClampSpinBox(parent);
+    box->setObjectName(QLatin1String(objectName));
+    box->setRange(min, max);
+    box->setValue(value);
+    return box;
+}
+
 } // namespace vtx::gui

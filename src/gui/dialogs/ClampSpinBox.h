@@ -10,6 +10,8 @@ class ClampSpinBox : public QSpinBox {
     Q_OBJECT
 public:
     explicit ClampSpinBox(QWidget* parent = nullptr);
+    // A box named for the tests and the workspace, with its limits and starting value.
+    static ClampSpinBox* create(QWidget* parent, const char* objectName, int min, int max, int value);
 
     // Cuts the typed text to the limits and takes it as the value; dialogs call this before reading.
     void commit();

@@ -28,11 +28,7 @@ const QString kIntro = QStringLiteral(
 
 ClampSpinBox* spin(QWidget* parent, const char* name, int min, int max, int value)
 {
-    auto* box = new ClampSpinBox(parent);
-    box->setObjectName(QLatin1String(name));
-    box->setRange(min, max);
-    box->setValue(value);
-    return box;
+    return ClampSpinBox::create(parent, name, min, max, value);
 }
 } // namespace
 
