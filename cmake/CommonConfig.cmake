@@ -2,6 +2,11 @@
 add_library(vtx_common INTERFACE)
 target_compile_features(vtx_common INTERFACE cxx_std_20)
 target_compile_options(vtx_common INTERFACE -Wall -Wextra)
+# Bet lines are bit sets and most of the hot paths count bits: without the instruction every count
+# is a library call. Every x86-64 processor of the last fifteen years has it.
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "x86_64|AMD64|amd64")
+  target_compile_options(vtx_common INTERFACE -mpopcnt)
+endif()
 target_compile_definitions(vtx_common INTERFACE
   QT_NO_CAST_FROM_ASCII
   QT_NO_CONTEXTLESS_CONNECT

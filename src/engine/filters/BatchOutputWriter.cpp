@@ -84,6 +84,38 @@ void BatchOutputWriter::add(std::string_view line)
         flushBuffer();
 }
 
+void BatchOutputWriter::addLines(std::string_view block, std::int64_t lines)
+{
+    while (lines > 0) {
+        if (m_inFile == m_perFile)
+            closeInto(numberedName(m_saida, ++m_k));
+        if (!m_file.is_open()) {
+            m_file.clear();
+            m_file.open(m_temp, std::ios::binary | std::ios::trunc);
+            if (!m_file)
+                cannotWrite(m_temp);
+            m_buf.reserve(kFlushAt + 4096);
+        }
+        std::int64_t n = lines;
+        std::size_t bytes = block.size();
+        if (lines > m_perFile - m_inFile) {
+            // The file fills inside this block: cut after its last line.
+            n = m_perFile - m_inFile;
+            bytes = 0;
+            for (std::int64_t i = 0; i < n; ++i)
+                bytes = block.find('\n', bytes) + 1;
+        }
+        if (m_inFile > 0)
+            m_buf += "\r\n";
+        m_buf.append(block.substr(0, bytes - 2));
+        m_inFile += n;
+        lines -= n;
+        block.remove_prefix(bytes);
+        if (m_buf.size() >= kFlushAt)
+            flushBuffer();
+    }
+}
+
 std::vector<std::filesystem::path> BatchOutputWriter::finish()
 {
     if (m_file.is_open() && m_inFile > 0)

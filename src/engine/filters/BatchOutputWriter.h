@@ -23,6 +23,8 @@ public:
     // Lines are joined with CR LF, with no line break after the last line of a file. Throws
     // std::runtime_error naming the file when it cannot be written.
     void add(std::string_view line);
+    // `lines` lines, each followed by CR LF in `block` (the line ends are this writer's again).
+    void addLines(std::string_view block, std::int64_t lines);
     // Writes the remaining lines (nothing when there are none) and answers every file written.
     std::vector<std::filesystem::path> finish();
     // Drops the lines not yet in a finished file.

@@ -6,8 +6,11 @@
 #include "engine/filters/TFiltrosView.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 
@@ -37,7 +40,7 @@ template <typename F> void runParts(unsigned parts, F&& work)
         t.join();
 }
 
-enum : std::uint8_t { kKept = 0, kEliminated = 1, kUnreadable = 2 };
+enum : std::uint8_t { kKept = 0, kEliminated = 1, kUnreadable = 2 }; // editor mode's verdicts
 
 std::string_view withoutCr(std::string_view line)
 {
@@ -61,14 +64,26 @@ FilterMessage cannotRead(const std::string& file)
     return { "Filtros", "Não foi possível ler o arquivo \"" + file + "\". A filtragem foi interrompida.", 4 };
 }
 
-// One block of whole lines, each ended by '\n', judged in parts split at line ends.
+// What one part of a block answers: the kept lines and, when exporting, the eliminated ones, each
+// followed by CR LF, ready to be handed on without looking at the lines again.
+struct PartVerdict {
+    std::string kept;
+    std::int64_t keptLines = 0;
+    std::string eliminated;
+    std::int64_t eliminatedLines = 0;
+    std::int64_t lines = 0; // judged, including an unreadable last one
+    bool unreadable = false;
+    std::string unreadableLine;
+};
+
+// One block of whole lines, each ended by '\n', judged in parts split at line ends. Each part is
+// an object of its own, so two cores never write to one cache line.
 struct BlockVerdicts {
-    std::vector<std::vector<std::uint8_t>> flags; // per part, per line
+    std::vector<std::unique_ptr<PartVerdict>> parts;
     std::vector<const char*> starts; // per part, plus the block end
 };
 
-void judgeBlock(
-    const char* begin, const char* end, unsigned parts, const FilterEvaluator& ev, BlockVerdicts& out)
+void splitBlock(const char* begin, const char* end, unsigned parts, BlockVerdicts& out)
 {
     const std::size_t size = static_cast<std::size_t>(end - begin);
     if (size < (64u << 10))
@@ -81,27 +96,132 @@ void judgeBlock(
         const void* nl = at < end ? std::memchr(at, '\n', static_cast<std::size_t>(end - at)) : nullptr;
         out.starts[p] = nl ? static_cast<const char*>(nl) + 1 : end;
     }
-    out.flags.resize(parts);
-    runParts(parts, [&](unsigned p) {
-        std::vector<std::uint8_t>& flags = out.flags[p];
-        flags.clear();
-        const char* s = out.starts[p];
-        const char* const e = out.starts[p + 1];
-        while (s < e) {
-            const char* nl = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(e - s)));
-            const std::string_view line = withoutCr(std::string_view(s, static_cast<std::size_t>(nl - s)));
-            std::uint8_t verdict = kKept;
-            try {
-                verdict = ev.eliminates(FilterRun::parteNumeros(line)) ? kEliminated : kKept;
-            } catch (const std::invalid_argument&) {
-                verdict = kUnreadable;
-            }
-            flags.push_back(verdict);
-            if (verdict == kUnreadable)
-                break;
-            s = nl + 1;
+    while (out.parts.size() < parts)
+        out.parts.push_back(std::make_unique<PartVerdict>());
+}
+
+void judgePart(unsigned p, const FilterEvaluator& ev, bool exportar, BlockVerdicts& out)
+{
+    PartVerdict& v = *out.parts[p];
+    v.kept.clear();
+    v.eliminated.clear();
+    v.keptLines = v.eliminatedLines = v.lines = 0;
+    v.unreadable = false;
+    const char* s = out.starts[p];
+    const char* const e = out.starts[p + 1];
+    v.kept.reserve(static_cast<std::size_t>(e - s) + static_cast<std::size_t>(e - s) / 8);
+    while (s < e) {
+        const char* nl = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(e - s)));
+        const std::string_view line = withoutCr(std::string_view(s, static_cast<std::size_t>(nl - s)));
+        ++v.lines;
+        bool eliminated = false;
+        try {
+            eliminated = ev.eliminates(FilterRun::parteNumeros(line));
+        } catch (const std::invalid_argument&) {
+            v.unreadable = true;
+            v.unreadableLine.assign(line);
+            break;
         }
-    });
+        if (!eliminated) {
+            v.kept.append(line);
+            v.kept += "\r\n";
+            ++v.keptLines;
+        } else {
+            ++v.eliminatedLines;
+            if (exportar) {
+                v.eliminated.append(line);
+                v.eliminated += "\r\n";
+            }
+        }
+        s = nl + 1;
+    }
+}
+
+// A block of whole lines of one input file; the last line of a file always gets its '\n'.
+struct InputBlock {
+    std::vector<char> buf;
+    std::size_t whole = 0;
+    std::size_t file = 0;
+};
+
+struct ReadFailure {
+    std::size_t file;
+};
+
+// Reads the input files in order, one block at a time, never mixing two files in a block.
+class BlockReader {
+public:
+    BlockReader(const TListaFiltroArquivo& files, std::size_t blockBytes)
+        : m_files(files)
+        , m_blockBytes(blockBytes)
+    {
+    }
+
+    // False when every file is read; throws ReadFailure.
+    bool next(InputBlock& b)
+    {
+        for (;;) {
+            if (!m_in.is_open()) {
+                if (m_file >= m_files.size())
+                    return false;
+                m_in.open(pathFromUtf8(m_files[m_file].Local), std::ios::binary);
+                if (!m_in)
+                    throw ReadFailure { m_file };
+                m_carry.clear();
+            }
+            b.file = m_file;
+            b.buf.resize(m_carry.size() + m_blockBytes + 1);
+            std::memcpy(b.buf.data(), m_carry.data(), m_carry.size());
+            m_in.read(b.buf.data() + m_carry.size(), static_cast<std::streamsize>(m_blockBytes));
+            const std::size_t got = static_cast<std::size_t>(m_in.gcount());
+            if (m_in.bad())
+                throw ReadFailure { m_file };
+            std::size_t used = m_carry.size() + got;
+            if (got < m_blockBytes) { // end of this file
+                if (used > 0 && b.buf[used - 1] != '\n')
+                    b.buf[used++] = '\n';
+                b.whole = used;
+                m_in.close();
+                ++m_file;
+                m_carry.clear();
+            } else {
+                std::size_t whole = used;
+                while (whole > 0 && b.buf[whole - 1] != '\n')
+                    --whole;
+                b.whole = whole;
+                m_carry.assign(b.buf.data() + whole, used - whole);
+            }
+            if (b.whole > 0)
+                return true;
+        }
+    }
+
+private:
+    const TListaFiltroArquivo& m_files;
+    std::size_t m_blockBytes;
+    std::size_t m_file = 0;
+    std::ifstream m_in;
+    std::string m_carry;
+};
+
+// Line ends in [p, p + n), eight bytes at a time: a byte of x is zero exactly where the byte was
+// '\n', and the high-bit test below finds zero bytes without false hits.
+std::int64_t countNewlines(const char* p, std::size_t n)
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kLow7 = 0x7f7f7f7f7f7f7f7full;
+    std::int64_t lines = 0;
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, p + i, 8);
+        const std::uint64_t x = w ^ (kOnes * '\n');
+        const std::uint64_t t = ((x & kLow7) + kLow7) | x;
+        lines += std::popcount(~t & ~kLow7);
+    }
+    for (; i < n; ++i)
+        lines += p[i] == '\n';
+    return lines;
 }
 
 } // namespace
@@ -206,7 +326,7 @@ std::int64_t FilterRun::contarLinhas(const std::filesystem::path& file)
         const std::size_t got = static_cast<std::size_t>(in.gcount());
         if (got == 0)
             break;
-        lines += std::count(buf.data(), buf.data() + got, '\n');
+        lines += countNewlines(buf.data(), got);
         last = buf[got - 1];
     }
     if (in.bad())
@@ -221,15 +341,25 @@ BatchRun FilterRun::lotes(const BatchRequest& pedido, const FilterEvaluator& ava
     progress.reset();
     run.arquivos = pedido.arquivos;
     std::int64_t total = 0;
-    for (TFiltroArquivo& a : run.arquivos) {
-        try {
-            a.Linhas = contarLinhas(pathFromUtf8(a.Local));
-        } catch (const std::exception&) {
+    // Counted on every core, a file each; the first unreadable file in list order is reported.
+    std::atomic<std::size_t> nextFile { 0 };
+    std::vector<char> unreadable(run.arquivos.size(), 0);
+    runParts(std::min<unsigned>(threadCount(options), static_cast<unsigned>(run.arquivos.size())), [&](unsigned) {
+        for (std::size_t i = nextFile++; i < run.arquivos.size(); i = nextFile++) {
+            try {
+                run.arquivos[i].Linhas = contarLinhas(pathFromUtf8(run.arquivos[i].Local));
+            } catch (const std::exception&) {
+                unreadable[i] = 1;
+            }
+        }
+    });
+    for (std::size_t i = 0; i < run.arquivos.size(); ++i) {
+        if (unreadable[i]) {
             run.ok = false;
-            run.erro = cannotRead(a.Local);
+            run.erro = cannotRead(run.arquivos[i].Local);
             return run;
         }
-        total += a.Linhas;
+        total += run.arquivos[i].Linhas;
     }
     run.contadores.total = total;
     progress.begin(total);
@@ -237,9 +367,10 @@ BatchRun FilterRun::lotes(const BatchRequest& pedido, const FilterEvaluator& ava
     const unsigned threads = threadCount(options);
     const std::size_t blockBytes = std::max<std::size_t>(64, options.blockBytes);
     BatchOutputWriter writer(pathFromUtf8(pedido.saida), pedido.linhasPorArquivo);
+    BlockReader reader(run.arquivos, blockBytes);
     std::int64_t read = 0;
-    std::vector<char> buf;
-    BlockVerdicts verdicts;
+    std::size_t lineFile = 0; // file of the line counter below
+    std::int64_t lineNo = 0;
 
     auto fail = [&](FilterMessage m) {
         writer.abandon();
@@ -250,73 +381,82 @@ BatchRun FilterRun::lotes(const BatchRequest& pedido, const FilterEvaluator& ava
         return run;
     };
 
-    try {
-        for (const TFiltroArquivo& a : run.arquivos) {
-            if (progress.cancelled())
-                break;
-            std::ifstream in(pathFromUtf8(a.Local), std::ios::binary);
-            if (!in)
-                return fail(cannotRead(a.Local));
-            std::size_t carry = 0; // bytes of an unfinished line at the front of buf
-            std::int64_t lineNo = 0;
-            bool eof = false;
-            while (!eof) {
-                if (progress.cancelled())
-                    break;
-                buf.resize(carry + blockBytes + 1);
-                in.read(buf.data() + carry, static_cast<std::streamsize>(blockBytes));
-                const std::size_t got = static_cast<std::size_t>(in.gcount());
-                if (in.bad())
-                    return fail(cannotRead(a.Local));
-                eof = got < blockBytes;
-                std::size_t used = carry + got;
-                std::size_t whole; // bytes of whole lines
-                if (eof) {
-                    if (used > 0 && buf[used - 1] != '\n')
-                        buf[used++] = '\n';
-                    whole = used;
-                } else {
-                    const char* lastNl = nullptr;
-                    for (std::size_t i = used; i > 0; --i)
-                        if (buf[i - 1] == '\n') {
-                            lastNl = buf.data() + i - 1;
-                            break;
-                        }
-                    whole = lastNl ? static_cast<std::size_t>(lastNl - buf.data()) + 1 : 0;
-                }
-                const char* const begin = buf.data();
-                const char* const end = begin + whole;
-                judgeBlock(begin, end, threads, avaliador, verdicts);
-                for (std::size_t p = 0; p + 1 < verdicts.starts.size(); ++p) {
-                    const char* s = verdicts.starts[p];
-                    for (std::uint8_t v : verdicts.flags[p]) {
-                        const char* nl = static_cast<const char*>(
-                            std::memchr(s, '\n', static_cast<std::size_t>(end - s)));
-                        const std::string_view line
-                            = withoutCr(std::string_view(s, static_cast<std::size_t>(nl - s)));
-                        ++lineNo;
-                        ++read;
-                        if (v == kUnreadable)
-                            return fail(unreadableLine(lineNo, a.Local, line));
-                        if (v == kEliminated) {
-                            ++run.contadores.eliminados;
-                            if (pedido.exportar) {
-                                run.eliminados.append(line);
-                                run.eliminados += "\r\n";
-                            }
-                        } else {
-                            writer.add(line);
-                        }
-                        s = nl + 1;
-                    }
-                }
-                std::memmove(buf.data(), buf.data() + whole, used - whole);
-                carry = used - whole;
-                progress.step(read);
-            }
-            if (progress.cancelled())
-                break;
+    // Hands a judged block on in line order; answers the message of an unreadable line.
+    auto consume = [&](const BlockVerdicts& verdicts, std::size_t file) -> std::optional<FilterMessage> {
+        if (file != lineFile) {
+            lineFile = file;
+            lineNo = 0;
         }
+        for (std::size_t p = 0; p + 1 < verdicts.starts.size(); ++p) {
+            const PartVerdict& v = *verdicts.parts[p];
+            lineNo += v.lines;
+            read += v.lines;
+            if (v.unreadable)
+                return unreadableLine(lineNo, run.arquivos[file].Local, v.unreadableLine);
+            run.contadores.eliminados += v.eliminatedLines;
+            if (pedido.exportar)
+                run.eliminados += v.eliminated;
+            writer.addLines(v.kept, v.keptLines);
+        }
+        progress.step(read);
+        return std::nullopt;
+    };
+
+    // Two blocks in flight: while the cores judge one, this thread writes out the one before and
+    // reads the one after, so reading and writing cost no judging time.
+    InputBlock blocks[2];
+    BlockVerdicts verdicts[2];
+    try {
+        bool have = false;
+        try {
+            have = reader.next(blocks[0]);
+        } catch (const ReadFailure& f) {
+            return fail(cannotRead(run.arquivos[f.file].Local));
+        }
+        int cur = 0;
+        bool pending = false; // verdicts[1 - cur] wait to be handed on
+        std::size_t pendingFile = 0;
+        while (have && !progress.cancelled()) {
+            InputBlock& in = blocks[cur];
+            splitBlock(in.buf.data(), in.buf.data() + in.whole, threads, verdicts[cur]);
+            const unsigned parts = static_cast<unsigned>(verdicts[cur].starts.size() - 1);
+            std::vector<std::thread> judges;
+            judges.reserve(parts);
+            for (unsigned p = 0; p < parts; ++p)
+                judges.emplace_back([&, p] { judgePart(p, avaliador, pedido.exportar, verdicts[cur]); });
+            std::optional<FilterMessage> stop;
+            bool haveNext = false;
+            try {
+                if (pending)
+                    stop = consume(verdicts[1 - cur], pendingFile);
+                if (!stop)
+                    haveNext = reader.next(blocks[1 - cur]);
+            } catch (const ReadFailure& f) {
+                stop = cannotRead(run.arquivos[f.file].Local);
+                // Lines before the unreadable part were judged: hand them on first, as a plain
+                // walk would have.
+                for (std::thread& t : judges)
+                    t.join();
+                judges.clear();
+                if (std::optional<FilterMessage> bad = consume(verdicts[cur], in.file))
+                    stop = bad;
+            } catch (...) {
+                for (std::thread& t : judges)
+                    t.join();
+                throw;
+            }
+            for (std::thread& t : judges)
+                t.join();
+            if (stop)
+                return fail(*stop);
+            pending = true;
+            pendingFile = in.file;
+            cur = 1 - cur;
+            have = haveNext;
+        }
+        if (pending)
+            if (std::optional<FilterMessage> bad = consume(verdicts[1 - cur], pendingFile))
+                return fail(*bad);
         run.cancelado = progress.cancelled();
         for (const auto& p : writer.finish())
             run.gravados.push_back(pathToUtf8(p));

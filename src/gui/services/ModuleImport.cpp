@@ -1,5 +1,6 @@
 #include "gui/services/ModuleImport.h"
 
+#include "core/catalog/Games.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
 #include "gui/editor/BetEditor.h"
@@ -14,6 +15,8 @@
 #include <QFileInfo>
 #include <QMenu>
 #include <QPointer>
+
+#include <optional>
 
 namespace vtx::gui {
 
@@ -46,16 +49,32 @@ bool editorHasText(const BetEditor* editor)
     return editor && editor->length() > 0;
 }
 
-// The consumer's selector entry for the source's selector entry.
-int mappedGameIndex(int source, int sourceIndex)
+std::optional<int> gameOfText(const QString& text)
 {
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.isEmpty())
+        return std::nullopt;
+    return gameNumberOfText(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+}
+
+// The consumer's selector entry for the producer's game. The lists differ from page to page (the
+// generators have no Super Sete or +Milionária, Fechamentos has no Lotomania), so the entry is found
+// by its game; a text no game is known by falls back to the fixed index mapping.
+int consumerEntryFor(int source, const QComboBox* producer, const QComboBox* consumer)
+{
+    if (const std::optional<int> game = gameOfText(producer->currentText())) {
+        for (int i = 0; i < consumer->count(); ++i)
+            if (gameOfText(consumer->itemText(i)) == game)
+                return i;
+    }
+    const int index = producer->currentIndex();
     if (source == ImportSuperSete)
         return 7;
     if (source == ImportMilionaria)
         return 8;
-    if (source == ImportFechamentos && sourceIndex > 2)
-        return sourceIndex + 1;
-    return sourceIndex;
+    if (source == ImportFechamentos && index > 2)
+        return index + 1;
+    return index;
 }
 
 } // namespace
@@ -205,7 +224,7 @@ bool ModuleImport::ImportInto(int source, const ImportConsumer& consumer, const 
     wait.setText(QString());
     wait.show();
     if (consumer.selector && producer->gameSelector()) {
-        const int index = mappedGameIndex(source, producer->gameSelector()->currentIndex());
+        const int index = consumerEntryFor(source, producer->gameSelector(), consumer.selector);
         if (index >= 0 && index < consumer.selector->count()) {
             if (consumer.selector->currentIndex() != index)
                 consumer.selector->setCurrentIndex(index); // runs the consumer's change handler
@@ -237,7 +256,7 @@ int ModuleImport::numbersOfFirstLine(const BetEditor* editor)
     return int(line.split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
 }
 
-bool ModuleImport::CheckSource(const QString& label, int consumerGameIndex, int consumerNumbers,
+bool ModuleImport::CheckSource(const QString& label, const QString& consumerGame, int consumerNumbers,
     int consumerLines, const PageLookup& pages)
 {
     const int source = sourceOfTag(label);
@@ -247,8 +266,10 @@ bool ModuleImport::CheckSource(const QString& label, int consumerGameIndex, int 
     if (!producer)
         return false;
     if (const QComboBox* selector = producer->gameSelector()) {
-        const int index = selector->currentIndex();
-        if (index > 0 && index != consumerGameIndex)
+        // Compared by game, not by list position: the lists of the two pages differ.
+        const std::optional<int> theirs = gameOfText(selector->currentText());
+        const std::optional<int> ours = gameOfText(consumerGame);
+        if (theirs && ours && *theirs != *ours)
             return true;
     }
     const BetEditor* editor = producer->currentEditor();
@@ -259,10 +280,10 @@ bool ModuleImport::CheckSource(const QString& label, int consumerGameIndex, int 
     return lines != 0 && lines != consumerLines;
 }
 
-bool ModuleImport::checkSourceAndWarn(QWidget* owner, const QString& label, int consumerGameIndex,
+bool ModuleImport::checkSourceAndWarn(QWidget* owner, const QString& label, const QString& consumerGame,
     int consumerNumbers, int consumerLines, const PageLookup& pages)
 {
-    if (!CheckSource(label, consumerGameIndex, consumerNumbers, consumerLines, pages))
+    if (!CheckSource(label, consumerGame, consumerNumbers, consumerLines, pages))
         return false;
     messenger().simple(owner, QStringLiteral("Arquivo de origem diferente"),
         QStringLiteral(

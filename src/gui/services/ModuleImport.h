@@ -81,13 +81,13 @@ public:
     // Loads a text file as exactly its bet lines (no empty tail line) into the consumer's editor.
     static bool importFile(const QString& path, const ImportConsumer& consumer);
 
-    // True when the label names one of the first eight sources and that module's game index (when not
-    // 0), its first line's number count (when not 0) or its line count (when not 0) differs from the
-    // consumer's. A file path never differs.
-    static bool CheckSource(const QString& label, int consumerGameIndex, int consumerNumbers,
+    // True when the label names one of the first eight sources and that module's game differs from
+    // the consumer's (compared by game, both known), its first line's number count (when not 0) or
+    // its line count (when not 0) differs from the consumer's. A file path never differs.
+    static bool CheckSource(const QString& label, const QString& consumerGame, int consumerNumbers,
         int consumerLines, const PageLookup& pages);
     // CheckSource and, when it differs, the "Arquivo de origem diferente" notice. True when it differs.
-    static bool checkSourceAndWarn(QWidget* owner, const QString& label, int consumerGameIndex,
+    static bool checkSourceAndWarn(QWidget* owner, const QString& label, const QString& consumerGame,
         int consumerNumbers, int consumerLines, const PageLookup& pages);
 
     // Numbers in the numbers part (before any "|") of an editor's first line.

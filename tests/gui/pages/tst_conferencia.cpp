@@ -8,6 +8,9 @@
 #include "gui/pages/conferencia/BetSourceMenu.h"
 #include "gui/pages/conferencia/ConferenciaPage.h"
 #include "gui/pages/conferencia/Tform_cartela.h"
+#include "gui/main/ModuleTable.h"
+#include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/filtros/FiltrosPage.h"
 #include "support/FakeServices.h"
 #include "support/ModalDriver.h"
 #include "support/ShellDataRoot.h"
@@ -237,42 +240,57 @@ private Q_SLOTS:
 
     void moduleCopyMustMatchItsModule()
     {
-        // The page and a producing module's editor in one window.
-        QWidget window;
-        auto* layout = new QVBoxLayout(&window);
-        auto* comb = new BetEditor(&window);
-        comb->setObjectName(QStringLiteral("comb_memo"));
-        layout->addWidget(comb);
-        auto* page = new ConferenciaPage(&window);
-        layout->addWidget(page);
-        selectGame(page, "Mega Sena");
+        // A producing module: any page with an editor and a selector, given a generator's game list
+        // (no Super Sete or +Milionária, so "Personalizado" sits where the consumer has Super Sete).
+        FiltrosPage producer;
+        GamePageSupport::fillSelector(producer.gameSelector(), "combinacoes");
+        producer.gameSelector()->setCurrentIndex(producer.gameSelector()->findText(QStringLiteral("Mega Sena")));
+        auto* comb = child<BetEditor>(&producer, "filtro_memo");
+        ConferenciaPage page;
+        page.sourceMenu()->setPageLookup(
+            [&](int index) -> ModulePage* { return index == moduleIndex("combinacoes") ? &producer : nullptr; });
+        selectGame(&page, "Quina");
 
         // An empty module is not offered.
-        QVERIFY(!page->sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
+        QVERIFY(!page.sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
         comb->setText(QStringLiteral("01 02 03 04 05 06\n07 08 09 10 11 12"));
-        QVERIFY(page->sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
-        QCOMPARE(child<QLineEdit>(page, "conferencia_arqjogo")->text(), QStringLiteral("[Combinacoes]"));
-        QCOMPARE(child<BetEditor>(page, "conferencia_memo")->lineCount(), 2);
-        child<QLineEdit>(page, "conferencia_dezenas")->setText(QStringLiteral("07 08 09 10 11 12"));
+        QVERIFY(page.sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
+        QCOMPARE(child<QComboBox>(&page, "conferencia_selecao")->currentText(), QStringLiteral("Mega Sena"));
+        QCOMPARE(child<QLineEdit>(&page, "conferencia_arqjogo")->text(), QStringLiteral("[Combinacoes]"));
+        QCOMPARE(child<BetEditor>(&page, "conferencia_memo")->lineCount(), 2);
+        child<QLineEdit>(&page, "conferencia_dezenas")->setText(QStringLiteral("07 08 09 10 11 12"));
 
-        // Same shape: the check runs over the module's lines.
+        // Same shape in the module: the copy is checked, and a second run checks the bets again,
+        // not the report that replaced them.
         comb->setText(QStringLiteral("01 02 03 04 05 06\n07 08 09 10 11 13"));
-        QVERIFY(page->conferencia_botao_confClick());
-        QCOMPARE(fakes->messenger.count(), 0);
-        QVERIFY(child<BetEditor>(page, "conferencia_memo")
-                    ->lineList()
-                    .contains(QStringLiteral("   05 Pontos Na Cartela 00000002")));
+        for (int run = 0; run < 2; ++run) {
+            QVERIFY(page.conferencia_botao_confClick());
+            QCOMPARE(fakes->messenger.count(), 0);
+            QVERIFY(child<BetEditor>(&page, "conferencia_memo")
+                        ->lineList()
+                        .contains(QStringLiteral("   06 Pontos Na Cartela 00000002")));
+        }
 
         // New lines in the module: refused until imported again.
-        fakes->messenger.clear();
-        QVERIFY(page->sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
         comb->setText(QStringLiteral("01 02 03 04 05 06\n07 08 09 10 11 12\n13 14 15 16 17 18"));
-        page->conferencia_botao_confClick();
+        page.conferencia_botao_confClick();
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Arquivo de origem diferente"));
         QCOMPARE(fakes->messenger.last().text,
             QStringLiteral(
                 "Este módulo que está utilizando possui itens diferentes com o arquivo de origem "
                 "[Combinacoes]. Utilize o menu de importação de módulos para realizar a atualização"));
+        // Another game in the module, even the first of its list, is a change too.
+        fakes->messenger.clear();
+        QVERIFY(page.sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
+        producer.gameSelector()->setCurrentIndex(producer.gameSelector()->findText(QStringLiteral("Quina")));
+        page.conferencia_botao_confClick();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Arquivo de origem diferente"));
+
+        // The custom game arrives as the custom game, not as the consumer's entry at the same place.
+        producer.gameSelector()->setCurrentIndex(
+            producer.gameSelector()->findText(QStringLiteral("Personalizado")));
+        QVERIFY(page.sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
+        QCOMPARE(child<QComboBox>(&page, "conferencia_selecao")->currentText(), QStringLiteral("Personalizado"));
     }
 
     void cardViewerMarksDrawnNumbers()

@@ -448,7 +448,7 @@ private Q_SLOTS:
             QStringList({ QStringLiteral("01 02 03 04 05 06"), QStringLiteral("07 08 09 10 11 12") }));
         QCOMPARE(page.sourceField()->text(), QFileInfo(file).absoluteFilePath());
         QCOMPARE(child<QLabel>(&page, "filtro_eliminados")->text(), QStringLiteral("Eliminados:"));
-        QVERIFY(!ModuleImport::CheckSource(page.sourceField()->text(), 0, 6, 2, pages));
+        QVERIFY(!ModuleImport::CheckSource(page.sourceField()->text(), QStringLiteral("Mega Sena"), 6, 2, pages));
 
         QVERIFY(ModuleImport::sourceAvailable(ImportCombinacoes, consumer, pages));
         QVERIFY(!ModuleImport::sourceAvailable(ImportFiltros, consumer, pages));
@@ -458,11 +458,12 @@ private Q_SLOTS:
         QCOMPARE(consumer.editor->lineCount(), 3);
 
         const QString tag = page.sourceField()->text();
-        QVERIFY(!ModuleImport::CheckSource(tag, 1, 5, 3, pages));
-        QVERIFY(ModuleImport::CheckSource(tag, 2, 5, 3, pages)); // game
-        QVERIFY(ModuleImport::CheckSource(tag, 1, 6, 3, pages)); // numbers per line
-        QVERIFY(ModuleImport::CheckSource(tag, 1, 5, 4, pages)); // line count
-        QVERIFY(ModuleImport::checkSourceAndWarn(&page, tag, 1, 5, 4, pages));
+        const QString dupla = QStringLiteral("Dupla Sena");
+        QVERIFY(!ModuleImport::CheckSource(tag, dupla, 5, 3, pages));
+        QVERIFY(ModuleImport::CheckSource(tag, QStringLiteral("Lotofácil"), 5, 3, pages)); // game
+        QVERIFY(ModuleImport::CheckSource(tag, dupla, 6, 3, pages)); // numbers per line
+        QVERIFY(ModuleImport::CheckSource(tag, dupla, 5, 4, pages)); // line count
+        QVERIFY(ModuleImport::checkSourceAndWarn(&page, tag, dupla, 5, 4, pages));
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Arquivo de origem diferente"));
         QVERIFY(fakes->messenger.last().text.contains(tag));
         // The print page takes no custom game; nothing changes after the refusal.

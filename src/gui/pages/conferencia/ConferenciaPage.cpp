@@ -133,7 +133,7 @@ ConferenciaPage::ConferenciaPage(QWidget* parent)
 
     m_memo = addEditor(QStringLiteral("conferencia_memo"));
     pageLayout()->addWidget(m_memo, 1);
-    m_source = new BetSourceMenu(this, m_dropMenu, m_arqJogo, m_memo, m_selector);
+    m_source = new BetSourceMenu(this, "conferencia", m_dropMenu, m_arqJogo, m_memo, m_selector);
 
     GamePageSupport::fillSelector(m_selector, "conferencia");
     connect(
@@ -251,15 +251,8 @@ bool ConferenciaPage::validate(int game)
             QStringLiteral("Informe as dezenas para inicar o processo"), MsgKind::Notice);
         return false;
     }
-    if (m_source->sourceChanged()) {
-        messenger().simple(this, QStringLiteral("Arquivo de origem diferente"),
-            QStringLiteral(
-                "Este módulo que está utilizando possui itens diferentes com o arquivo de origem %1. "
-                "Utilize o menu de importação de módulos para realizar a atualização")
-                .arg(m_arqJogo->text()),
-            MsgKind::Notice);
+    if (m_source->sourceChanged())
         return false;
-    }
     if ((game == kDiaDeSorte || game == kTimemania) && m_timeMes->currentIndex() <= 0) {
         const QString what
             = game == kDiaDeSorte ? QStringLiteral("Mês de Sorte") : QStringLiteral("Time do Coração");

@@ -139,7 +139,7 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
 
     m_memo = addEditor(QStringLiteral("simulacoes_memo"));
     pageLayout()->addWidget(m_memo, 1);
-    m_source = new BetSourceMenu(this, m_menuButton, m_arqJogo, m_memo, m_selector);
+    m_source = new BetSourceMenu(this, "simulacoes", m_menuButton, m_arqJogo, m_memo, m_selector);
 
     GamePageSupport::fillSelector(m_selector, "simulacoes");
     connect(
@@ -282,15 +282,8 @@ bool SimulacoesPage::validate()
             return false;
         }
     }
-    if (m_source->sourceChanged()) {
-        messenger().simple(this, QStringLiteral("Arquivo de origem diferente"),
-            QStringLiteral(
-                "Este módulo que está utilizando possui itens diferentes com o arquivo de origem %1. "
-                "Utilize o menu de importação de módulos para realizar a atualização")
-                .arg(m_arqJogo->text()),
-            MsgKind::Notice);
+    if (m_source->sourceChanged())
         return false;
-    }
     return true;
 }
 
