@@ -4,7 +4,10 @@
 #include "core/random/Random.h"
 #include "core/settings/TVTXINI.h"
 #include "gui/dialogs/ClampSpinBox.h"
+#include "gui/dialogs/TFormSelecaoSuperSete.h"
+#include "gui/dialogs/TFormSeletorMilionaria.h"
 #include "gui/services/AppContext.h"
+#include "gui/widgets/SpecialBoards.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -48,6 +51,29 @@ int cellOf(const QString& token, bool* ok)
         *ok = false;
     return n;
 }
+// The boards of Super Sete (the required count, 7 when none is asked) and +Milionária (a multiple bet
+// when more numbers than a plain card are asked), with the current bet chosen.
+PickResult pickSpecial(QWidget* owner, int game, const QString& current, int requiredCount)
+{
+    PickResult result;
+    if (game == kSuperSete) {
+        TFormSelecaoSuperSete dialog(requiredCount, owner);
+        dialog.board()->choose(current);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        result.numbers = dialog.selectionText();
+    } else {
+        const int card = gameRules(kMilionaria).minBet;
+        TFormSeletorMilionaria dialog(requiredCount > card, card, owner);
+        dialog.board()->choose(current);
+        if (dialog.exec() != QDialog::Accepted)
+            return {};
+        result.numbers = dialog.selectionText();
+    }
+    result.accepted = true;
+    return result;
+}
+
 } // namespace
 
 void Tform_seletor_jogos::setSpecialPicker(SpecialPicker picker)
@@ -427,8 +453,8 @@ PickResult Tform_seletor_jogos::PickNumbers(QWidget* owner, const std::filesyste
     const auto game = gameNumberOfText(selectorText.toStdString());
     if (game && (*game == kSuperSete || *game == kMilionaria)) {
         if (specialPicker())
-            return specialPicker()(owner, selectorText, currentNumbers);
-        return {};
+            return specialPicker()(owner, selectorText, currentNumbers, requiredCount);
+        return pickSpecial(owner, *game, currentNumbers, requiredCount);
     }
     QString name = selectorText;
     if (game && *game == kDuplaSena && (duplaSenaDraw == 1 || duplaSenaDraw == 2))

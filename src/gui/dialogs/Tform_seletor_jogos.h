@@ -42,8 +42,8 @@ public:
         const QString& selectorText, const QString& currentNumbers, int requiredCount, int duplaSenaDraw = 0);
 
     using SpecialPicker
-        = std::function<PickResult(QWidget* owner, const QString& game, const QString& current)>;
-    // The pickers of Super Sete and +Milionária register here.
+        = std::function<PickResult(QWidget* owner, const QString& game, const QString& current, int requiredCount)>;
+    // Replaces the built-in Super Sete and +Milionária selectors (tests script their answers here).
     static void setSpecialPicker(SpecialPicker picker);
 
     void setRequiredCount(int count) { m_required = count; }

@@ -385,7 +385,7 @@ private Q_SLOTS:
 
         // Super Sete and +Milionária go to their own picker.
         QString asked;
-        Tform_seletor_jogos::setSpecialPicker([&](QWidget*, const QString& game, const QString&) {
+        Tform_seletor_jogos::setSpecialPicker([&](QWidget*, const QString& game, const QString&, int) {
             asked = game;
             return PickResult { true, QStringLiteral("11 22"), {} };
         });

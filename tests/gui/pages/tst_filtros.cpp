@@ -136,7 +136,7 @@ private Q_SLOTS:
         const std::vector<TFiltroInfo> lidos = page.filtros();
         std::vector<TFiltroInfo> esperado = lista;
         esperado[1].Valor.clear();
-        esperado[4].Valor = "2";
+        esperado[4].Valor.assign(1, '2');
         QCOMPARE(lidos.size(), esperado.size());
         for (std::size_t i = 0; i < esperado.size(); ++i)
             QVERIFY2(lidos[i] == esperado[i], qPrintable(QString::number(i)));
