@@ -77,6 +77,18 @@ int consumerEntryFor(int source, const QComboBox* producer, const QComboBox* con
     return index;
 }
 
+// Super Sete and +Milionária pages have no selector: their game is the page's own.
+int gameEntryOf(int source, const QComboBox* consumer)
+{
+    const int game = source == ImportSuperSete ? kSuperSete : source == ImportMilionaria ? kMilionaria : -1;
+    if (game < 0)
+        return -1;
+    for (int i = 0; i < consumer->count(); ++i)
+        if (gameOfText(consumer->itemText(i)) == game)
+            return i;
+    return source == ImportSuperSete ? 7 : 8;
+}
+
 } // namespace
 
 const QList<ImportSourceEntry>& ModuleImport::entries()
@@ -223,8 +235,10 @@ bool ModuleImport::ImportInto(int source, const ImportConsumer& consumer, const 
     TLoadingWait wait;
     wait.setText(QString());
     wait.show();
-    if (consumer.selector && producer->gameSelector()) {
-        const int index = consumerEntryFor(source, producer->gameSelector(), consumer.selector);
+    if (consumer.selector) {
+        const int index = producer->gameSelector()
+            ? consumerEntryFor(source, producer->gameSelector(), consumer.selector)
+            : gameEntryOf(source, consumer.selector);
         if (index >= 0 && index < consumer.selector->count()) {
             if (consumer.selector->currentIndex() != index)
                 consumer.selector->setCurrentIndex(index); // runs the consumer's change handler

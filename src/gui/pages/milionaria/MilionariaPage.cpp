@@ -1,11 +1,167 @@
 #include "gui/pages/milionaria/MilionariaPage.h"
 
+#include "core/catalog/Games.h"
+#include "engine/generation/TMilionaria.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/super_7/SpecialGameSupport.h"
+#include "gui/services/ModuleImport.h"
+#include "gui/widgets/SpecialBoards.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
 namespace vtx::gui {
+
+namespace {
+
+constexpr int kCardNumbers = 6;
+
+QLabel* namedLabel(QWidget* parent, const char* name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+// Two decimals, decimal comma, no thousands separator.
+QString plainMoney(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+} // namespace
 
 MilionariaPage::MilionariaPage(QWidget* parent)
     : ModulePage(18, parent)
 {
-    buildUnderConstruction({ QStringLiteral("memo_milionaria") });
+    auto* holder = new QGroupBox(this);
+    holder->setObjectName(QStringLiteral("RzPnMilionaria"));
+    m_board = new TFormLayoutML(holder);
+    m_board->setObjectName(QStringLiteral("dashboard_ml"));
+    auto* holderLayout = new QVBoxLayout(holder);
+    holderLayout->addWidget(m_board);
+
+    m_fechamento = new QSpinBox(this);
+    m_fechamento->setObjectName(QStringLiteral("SpnFechamentoML"));
+    SpecialGameSupport::setClosureLimits(m_fechamento, kMilionaria, true);
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo de Fechamento"), this);
+    tipo->setObjectName(QStringLiteral("RzRdGrpFechamento"));
+    m_tipo = new QButtonGroup(tipo);
+    auto* tipoLayout = new QVBoxLayout(tipo);
+    const QString tipos[] = { QStringLiteral("Fechamento Completo (Trevos Completo)"),
+        QStringLiteral("Fechamento Parcial (Trevos Aleatórios)") };
+    for (int i = 0; i < 2; ++i) {
+        auto* r = new QRadioButton(tipos[i], tipo);
+        r->setObjectName(QStringLiteral("RzRdGrpFechamento_%1").arg(i));
+        m_tipo->addButton(r, i);
+        tipoLayout->addWidget(r);
+    }
+    m_tipo->button(0)->setChecked(true);
+    m_total = namedLabel(this, "LblTotalML");
+    m_cartoes = namedLabel(this, "LblTotalCartaoML");
+    m_valor = namedLabel(this, "LblValorML");
+    m_gerar = new QPushButton(QStringLiteral("Gerar"), this);
+    m_gerar->setObjectName(QStringLiteral("PngBitBtn8"));
+    auto* limpar = new QPushButton(QStringLiteral("Limpar"), this);
+    limpar->setObjectName(QStringLiteral("PngBitBtn5"));
+    auto* conferir = new QPushButton(QStringLiteral("Conferir"), this);
+    conferir->setObjectName(QStringLiteral("PngBitBtn4"));
+
+    auto* side = new QVBoxLayout;
+    auto* spinRow = new QHBoxLayout;
+    spinRow->addWidget(new QLabel(QStringLiteral("Fechamento"), this));
+    spinRow->addWidget(m_fechamento);
+    spinRow->addStretch(1);
+    side->addLayout(spinRow);
+    side->addWidget(tipo);
+    side->addWidget(m_total);
+    side->addWidget(m_cartoes);
+    side->addWidget(m_valor);
+    side->addStretch(1);
+    side->addWidget(m_gerar);
+    side->addWidget(limpar);
+    side->addWidget(conferir);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(holder);
+    top->addLayout(side);
+    top->addStretch(1);
+    pageLayout()->addLayout(top);
+    m_memo = addEditor(QStringLiteral("memo_milionaria"));
+    pageLayout()->addWidget(m_memo, 1);
+
+    connect(m_board, &TFormLayoutML::EventoDzTotalSelecionado, this, &MilionariaPage::atualizarTotais);
+    connect(m_board, &TFormLayoutML::EventoSelecaoTrevos, this, &MilionariaPage::atualizarTotais);
+    connect(m_fechamento, &QSpinBox::valueChanged, this, &MilionariaPage::atualizarTotais);
+    connect(m_tipo, &QButtonGroup::idClicked, this, &MilionariaPage::atualizarTotais);
+    connect(m_gerar, &QPushButton::clicked, this, &MilionariaPage::PngBitBtn8Click);
+    connect(limpar, &QPushButton::clicked, this, &MilionariaPage::PngBitBtn5Click);
+    connect(conferir, &QPushButton::clicked, this, [this] { PngBitBtn4Click(); });
+    atualizarTotais();
+}
+
+bool MilionariaPage::runMainAction()
+{
+    m_gerar->setFocus();
+    PngBitBtn8Click();
+    return true;
+}
+
+bool MilionariaPage::randomTrevos() const
+{
+    return m_tipo->checkedId() == 1;
+}
+
+void MilionariaPage::atualizarTotais()
+{
+    const int numbers = int(m_board->numbers().size());
+    m_total->setText(QStringLiteral("Total Selecionada(s): %1").arg(numbers));
+    const std::int64_t cards = TMilionaria::cards(
+        numbers, int(m_board->trevos().size()), m_fechamento->value(), randomTrevos(), kCardNumbers);
+    m_cartoes->setText(QStringLiteral("Total Cartão: %1").arg(cards));
+    m_valor->setText(QStringLiteral("Total R$: ")
+        + plainMoney(double(cards) * SpecialGameSupport::price(kMilionaria, kCardNumbers)));
+}
+
+void MilionariaPage::PngBitBtn8Click()
+{
+    MilionariaParams params;
+    params.numbers = m_board->numbersText().toStdString();
+    params.trevos = m_board->trevosText().toStdString();
+    params.randomTrevos = randomTrevos();
+    params.k = m_fechamento->value();
+    params.cardSize = kCardNumbers;
+    m_memo->setWordWrap(false);
+    const auto run = GamePageSupport::runGenerator(this, QStringLiteral("Conferindo Cartelas. Aguarde ..."),
+        [&](vtx::Progress& p) { return TMilionaria::generate(params, p); });
+    if (run && run->status != GenStatus::Refused)
+        m_memo->setUtf8Text(GamePageSupport::joinLines(run->lines));
+    m_memo->setWordWrap(true);
+    if (run)
+        GamePageSupport::showMessages(this, *run);
+}
+
+void MilionariaPage::PngBitBtn5Click()
+{
+    m_board->clear();
+    m_memo->clear();
+    atualizarTotais();
+}
+
+bool MilionariaPage::PngBitBtn4Click()
+{
+    return SpecialGameSupport::checkCards(this, ImportMilionaria, QStringLiteral("Milionária"), m_memo->length() == 0);
 }
 
 } // namespace vtx::gui

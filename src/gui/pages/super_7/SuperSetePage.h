@@ -2,13 +2,43 @@
 
 #include "gui/pages/ModulePage.h"
 
+class QLabel;
+class QPushButton;
+class QSpinBox;
+
 namespace vtx::gui {
 
-// The "super_7" module page.
+class TFormLayoutS7;
+
+// "Super Sete": digits chosen on the seven columns of the card are closed column by column into
+// cards in the page's editor.
 class SuperSetePage : public ModulePage {
     Q_OBJECT
 public:
     explicit SuperSetePage(QWidget* parent = nullptr);
+
+    bool runMainAction() override;
+    TFormLayoutS7* board() const { return m_board; }
+
+    // Board change or "Fechamento" change: the selection count and, when every column has a digit,
+    // the combinations, cards and price of the closure.
+    void atualizarTotais();
+    // "Gerar": the closure into the editor, behind the progress window.
+    void PngBitBtn2Click();
+    // "Limpar": board and editor emptied.
+    void bt_limpar_s7Click();
+    // "Conferir": the cards go to Conferência.
+    bool bt_conferir_s7Click();
+
+private:
+    TFormLayoutS7* m_board;
+    QSpinBox* m_fechamento;
+    QLabel* m_total;
+    QLabel* m_combinacoes;
+    QLabel* m_cartoes;
+    QLabel* m_valor;
+    QPushButton* m_gerar;
+    BetEditor* m_memo;
 };
 
 } // namespace vtx::gui
