@@ -1,0 +1,85 @@
+#include "engine/generation/Fechamento.h"
+
+#include "core/combo/Binomial.h"
+#include "core/progress/Progress.h"
+
+#include <algorithm>
+
+namespace vtx {
+
+namespace {
+
+std::int64_t choose(std::int64_t n, std::int64_t k)
+{
+    if (n < 0 || k < 0 || k > n)
+        return 0;
+    return binomialExact(n, k).value_or(0);
+}
+
+} // namespace
+
+FechamentoCounts Fechamento::counts(int chosen, int k, int cardSize)
+{
+    if (cardSize >= chosen || k < 1 || k > cardSize)
+        return {};
+    return { choose(chosen, cardSize), choose(chosen - (cardSize - k), k) };
+}
+
+GenResult Fechamento::generate(const FechamentoParams& params, Progress& progress, Random& rng)
+{
+    progress.reset();
+    const FechamentoCounts c = counts(int(params.chosen.size()), params.k, params.cardSize);
+    if (c.combinacoes == 0)
+        return refused("Fechamento", "Não há dezenas suficiente para fechar este fechamento");
+
+    std::vector<std::string> varying = params.chosen;
+    std::vector<std::string> fixed;
+    for (int i = 0; i < params.cardSize - params.k; ++i) {
+        const std::size_t at = std::size_t(rng.below(varying.size()));
+        fixed.push_back(varying[at]);
+        varying.erase(varying.begin() + std::ptrdiff_t(at));
+    }
+
+    GenResult result;
+    progress.begin(c.cartoes);
+    result.lines.reserve(std::size_t(std::min<std::int64_t>(c.cartoes, 1 << 20)));
+    const int k = params.k;
+    const int m = int(varying.size());
+    std::vector<int> pick(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        pick[std::size_t(i)] = i;
+    std::vector<std::string> card;
+    for (;;) {
+        if (progress.cancelled()) {
+            result.status = GenStatus::Cancelled;
+            result.messages.push_back(cancelledMessage());
+            break;
+        }
+        card = fixed;
+        for (int i : pick)
+            card.push_back(varying[std::size_t(i)]);
+        std::sort(card.begin(), card.end());
+        std::string line;
+        for (const std::string& n : card) {
+            if (!line.empty())
+                line += ' ';
+            line += n;
+        }
+        result.lines.push_back(std::move(line));
+        ++result.made;
+        progress.step(result.made);
+        int i = k - 1;
+        while (i >= 0 && pick[std::size_t(i)] == m - k + i)
+            --i;
+        if (i < 0)
+            break;
+        ++pick[std::size_t(i)];
+        for (int j = i + 1; j < k; ++j)
+            pick[std::size_t(j)] = pick[std::size_t(j - 1)] + 1;
+    }
+    if (TeamMonth::appliesTo(params.game))
+        TeamMonth::appendTo(result.lines, params.game, params.teamMonth, rng);
+    return result;
+}
+
+} // namespace vtx
