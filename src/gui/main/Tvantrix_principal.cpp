@@ -1,4 +1,5 @@
 #include "gui/main/Tvantrix_principal.h"
+#include "gui/main/Workspace.h"
 
 #include "core/betline/BetLine.h"
 #include "core/catalog/Games.h"
@@ -147,6 +148,8 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
                 results->jgos_resultados_atualiza();
         });
     }
+
+    m_workspace = new Workspace(this);
 
     appContext().mainWindow = this;
     appContext().progressBarColor = [this] { return gameColorOfShownPage(); };

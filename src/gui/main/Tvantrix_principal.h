@@ -28,6 +28,8 @@ class QToolBar;
 
 namespace vtx::gui {
 
+class Workspace;
+
 class BetEditor;
 class GroupBar;
 class MemoryIndicator;
@@ -59,6 +61,8 @@ public:
     ModulePage* page(int index) const;
     GroupBar* groupBar() const { return m_groupBar; }
     QAction* action(const QString& objectName) const;
+    // The workspace file of the File menu.
+    Workspace* workspace() const { return m_workspace; }
 
     // --- editing ----------------------------------------------------------------------------
     // Chooses `editor_atual` from the shown page and refreshes the Edit menu's enabled state.
@@ -111,6 +115,7 @@ public:
     QString modulo_atual = QStringLiteral("combinacoes");
     std::unique_ptr<TVTXINI> ini_config;
     std::unique_ptr<TVTXINI> ini_impressao;
+    Workspace* m_workspace = nullptr;
     bool cancelar_processo = false;
     bool reiniciar_programa = false;
     bool abrir_grupo = false;

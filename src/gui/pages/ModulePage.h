@@ -13,6 +13,10 @@ class QAbstractButton;
 class QComboBox;
 class QVBoxLayout;
 
+namespace vtx {
+class IniDocument;
+}
+
 namespace vtx::gui {
 
 class BetEditor;
@@ -49,6 +53,18 @@ public:
     virtual QString helpTopic() const;
     // Unsaved work that the close query asks about (the script of the Python page).
     virtual bool hasUnsavedChanges() const { return false; }
+    // The workspace file: the page writes its keys, reads them back from a file written by version
+    // `code`, returns to its starting state, and tells whether it left that state (its editors'
+    // modified marks are looked at by the workspace itself).
+    virtual void saveWorkspace(vtx::IniDocument& doc) const { (void)doc; }
+    virtual void loadWorkspace(const vtx::IniDocument& doc, int code)
+    {
+        (void)doc;
+        (void)code;
+    }
+    virtual void resetWorkspace() { }
+    virtual bool differsFromStart() const { return false; }
+
     // True while the page is a placeholder for a module still being built.
     bool isUnderConstruction() const { return m_underConstruction; }
 

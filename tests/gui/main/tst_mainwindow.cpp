@@ -137,7 +137,7 @@ private Q_SLOTS:
         QVERIFY(w->customGameWindow()->isVisible());
         // Features of later modules are present but not yet available.
         for (const char* name :
-            { "menu_novo", "acao_exportar", "acao_gerar_time_mes", "menu_gerenciar_plugins" })
+            { "acao_exportar", "acao_gerar_time_mes", "menu_gerenciar_plugins" })
             QVERIFY2(w->action(QString::fromLatin1(name)) && !enabled(name), name);
     }
 

@@ -194,6 +194,7 @@ private Q_SLOTS:
         QCOMPARE(fakes->messenger.last().text, QStringLiteral("Informe as dezenas para inicar o processo"));
 
         numbers->setText(QStringLiteral("01 02 03 04 05 06"));
+        cards->setValue(1);
         generate->click();
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Quantidade incompleta"));
 

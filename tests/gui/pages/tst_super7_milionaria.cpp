@@ -108,7 +108,8 @@ private Q_SLOTS:
         auto* k = child<QSpinBox>(&page, "SpnFechamentoML");
         QCOMPARE(k->minimum(), 2);
         QCOMPARE(k->maximum(), 6);
-        QCOMPARE(k->value(), 6);
+        QCOMPARE(k->value(), 2);
+        k->setValue(6);
         for (const char* cell : { "RzPnDz01", "RzPnDz05", "RzPnDz12", "RzPnDz20", "RzPnDz33", "RzPnDz41",
                  "RzPnDz47", "RzPnDz50", "RzPnTv1", "RzPnTv4", "RzPnTv6" })
             click(&page, cell);
@@ -139,6 +140,7 @@ private Q_SLOTS:
         auto* page = qobject_cast<MilionariaPage*>(w.page(moduleIndex("milionaria")));
         QVERIFY(page);
         page->board()->choose(QStringLiteral("01 02 03 04 05 06 07 | 1 2"));
+        child<QSpinBox>(page, "SpnFechamentoML")->setValue(6);
         click(page, "PngBitBtn8");
         QCOMPARE(child<BetEditor>(page, "memo_milionaria")->lineCount(), 7);
         QVERIFY(page->PngBitBtn4Click());

@@ -1,4 +1,5 @@
 #include "gui/pages/aleatorios/AleatoriosPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "engine/generation/RandomGames.h"
 #include "gui/dialogs/ClampSpinBox.h"
@@ -25,7 +26,7 @@ AleatoriosPage::AleatoriosPage(QWidget* parent)
     m_cards = new ClampSpinBox(this);
     m_cards->setObjectName(QStringLiteral("aleatorios_cartao"));
     m_cards->setRange(0, 99999999);
-    m_cards->setValue(1);
+    m_cards->setValue(0); // the starting state of a new workspace
     m_generate = new QPushButton(QStringLiteral("&Gerar"), this);
     m_generate->setObjectName(QStringLiteral("jgos_aleat_gerar_aleatorios"));
 
@@ -108,6 +109,38 @@ void AleatoriosPage::jgos_aleat_gerar_aleatoriosExecute()
         refreshTotals();
     }
     GamePageSupport::showMessages(this, result);
+}
+
+
+void AleatoriosPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "JOGOSALEATORIOS");
+    w.control("aleatquantdezcartao", m_numbers);
+    w.control("quantidadealeatorios", m_cards);
+    w.control("jogoselecionado", m_selector);
+}
+
+void AleatoriosPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "JOGOSALEATORIOS", code);
+    selectGameIndex(m_selector, r.game(), [this] { jgos_aleat_selecaoExecute(); });
+    m_numbers->setValue(r.integer("aleatquantdezcartao", 1));
+    m_cards->setValue(r.integer("quantidadealeatorios", 1));
+    refreshTotals();
+}
+
+void AleatoriosPage::resetWorkspace()
+{
+    selectGameIndex(m_selector, 0, [this] { jgos_aleat_selecaoExecute(); });
+    m_cards->setValue(0);
+    refreshTotals();
+}
+
+bool AleatoriosPage::differsFromStart() const
+{
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    return m_selector->currentIndex() != 0 || (info && m_numbers->value() != info->dezena)
+        || m_cards->value() != 0;
 }
 
 } // namespace vtx::gui

@@ -18,6 +18,10 @@ public:
 
     QComboBox* gameSelector() const override { return m_selector; }
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
 
     // Game change: empties the editor, sets the numbers-per-card limits and refreshes the totals.
     void jgos_aleat_selecaoExecute();

@@ -1,4 +1,5 @@
 #include "gui/pages/aleatorios_linha/AleatoriosLinhaPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "engine/generation/RandomGames.h"
 #include "gui/dialogs/ClampSpinBox.h"
@@ -32,7 +33,7 @@ AleatoriosLinhaPage::AleatoriosLinhaPage(QWidget* parent)
     m_selector = new QComboBox(this);
     m_selector->setObjectName(QStringLiteral("aleatorioslinha_selecao"));
     m_lineSize = spin(this, "aleatorioslinha_qdedezcartao", 1, 99, 1);
-    m_lineCount = spin(this, "aleatorioslinha_qtdecartao", 0, 9999999, 1);
+    m_lineCount = spin(this, "aleatorioslinha_qtdecartao", 0, 9999999, 0); // a new workspace starts at 0
     m_drawLines = new QPushButton(QStringLiteral("Gerar Linhas"), this);
     m_drawLines->setObjectName(QStringLiteral("jgos_aleatorios_linha_gerar2"));
     m_bar = new QProgressBar(this);
@@ -235,6 +236,44 @@ void AleatoriosLinhaPage::jgos_aleatorios_linha_gerarExecute()
         refreshTotals();
     }
     GamePageSupport::showMessages(this, result);
+}
+
+
+void AleatoriosLinhaPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "JOGOSALEATORIOSLINHA");
+    w.control("aleatoriolinhadez", m_lineSize);
+    w.control("aleatoriolinhaqtde", m_lineCount);
+    w.control("aleatoriodezcartao", m_lineCount);
+    w.control("aleatorioqtdelinha", m_cardsPerLine);
+    w.control("jogoselecionado", m_selector);
+}
+
+void AleatoriosLinhaPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "JOGOSALEATORIOSLINHA", code);
+    selectGameIndex(m_selector, r.game(), [this] { jgos_aleatorios_linha_selecaoExecute(); });
+    m_lineSize->setValue(r.integer("aleatoriolinhadez", 1));
+    m_lineCount->setValue(r.integer("aleatoriolinhaqtde", 1));
+    m_cardsPerLine->setValue(r.integer("aleatorioqtdelinha", 1));
+    refreshTotals();
+}
+
+void AleatoriosLinhaPage::resetWorkspace()
+{
+    selectGameIndex(m_selector, 0, [this] { jgos_aleatorios_linha_selecaoExecute(); });
+    m_lines->clear();
+    m_lineCount->setValue(0);
+    m_cardsPerLine->setValue(1);
+    refreshTotals();
+}
+
+bool AleatoriosLinhaPage::differsFromStart() const
+{
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    return m_selector->currentIndex() != 0
+        || (info && (m_lineSize->value() != info->dezena || m_perCard->value() != info->dezena))
+        || m_lineCount->value() != 0 || m_cardsPerLine->value() != 1;
 }
 
 } // namespace vtx::gui

@@ -22,6 +22,10 @@ public:
     BetEditor* currentEditor() const override { return m_chosen; }
     QComboBox* gameSelector() const override { return m_selector; }
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
     // The page action makes the bets editor the current one again.
     void activated() override;
 

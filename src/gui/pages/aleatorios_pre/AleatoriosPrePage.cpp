@@ -1,4 +1,5 @@
 #include "gui/pages/aleatorios_pre/AleatoriosPrePage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/betline/BetLine.h"
 #include "engine/generation/RandomGames.h"
@@ -33,7 +34,7 @@ AleatoriosPrePage::AleatoriosPrePage(QWidget* parent)
     m_cards = new ClampSpinBox(this);
     m_cards->setObjectName(QStringLiteral("aleatoriospre_qtdecartao"));
     m_cards->setRange(0, 99999999);
-    m_cards->setValue(1);
+    m_cards->setValue(0); // the starting state of a new workspace
     m_generate = new QPushButton(QStringLiteral("&Gerar"), this);
     m_generate->setObjectName(QStringLiteral("jgos_aleat_pre_gerar"));
 
@@ -141,6 +142,41 @@ void AleatoriosPrePage::jgos_aleat_pre_gerarExecute()
         refreshTotals(m_memo->lineCount());
     }
     GamePageSupport::showMessages(this, result);
+}
+
+
+void AleatoriosPrePage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "JOGOSALEATORIOSPRE");
+    w.control("qtdedezena", m_perCard);
+    w.control("qtdecartao", m_cards);
+    w.control("dezenas", m_numbersEdit);
+    w.control("jogoselecionado", m_selector);
+}
+
+void AleatoriosPrePage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "JOGOSALEATORIOSPRE", code);
+    selectGameIndex(m_selector, r.game(), [this] { jgos_aleat_pre_selecaoExecute(); });
+    m_perCard->setValue(r.integer("qtdedezena", 1));
+    m_cards->setValue(r.integer("qtdecartao", 1));
+    m_numbersEdit->setText(r.text("dezenas"));
+    refreshTotals(m_cards->value());
+}
+
+void AleatoriosPrePage::resetWorkspace()
+{
+    selectGameIndex(m_selector, 0, [this] { jgos_aleat_pre_selecaoExecute(); });
+    m_cards->setValue(0);
+    m_numbersEdit->clear();
+    refreshTotals(m_cards->value());
+}
+
+bool AleatoriosPrePage::differsFromStart() const
+{
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    return m_selector->currentIndex() != 0 || (info && m_perCard->value() != info->dezena)
+        || m_cards->value() != 0 || !m_numbersEdit->text().isEmpty();
 }
 
 } // namespace vtx::gui

@@ -19,6 +19,10 @@ public:
 
     QComboBox* gameSelector() const override { return m_selector; }
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
 
     // Game change: empties the user's numbers and the editor, sets the limits, refreshes totals.
     void jgos_aleat_pre_selecaoExecute();

@@ -1,4 +1,5 @@
 #include "gui/pages/combinacoes/CombinacoesPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/betline/BetLine.h"
 #include "core/betline/Totais.h"
@@ -808,6 +809,101 @@ void CombinacoesPage::combft_exportarExecute()
     }
     m_lastExport = name;
     openWithSystem(name);
+}
+
+
+namespace {
+
+// The numbers of the board that belong to a row (chosen or taken), as captions in board order.
+QString takenNumbers(const NumberBoard* board)
+{
+    QList<int> numbers = board->numbers(NumberBoard::CellState::Chosen);
+    numbers += board->numbers(NumberBoard::CellState::Other);
+    std::sort(numbers.begin(), numbers.end(), [](int a, int b) {
+        return NumberBoard::positionOf(a) < NumberBoard::positionOf(b);
+    });
+    QStringList captions;
+    for (int n : numbers)
+        captions << NumberBoard::caption(n);
+    return captions.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+void CombinacoesPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "COMBINACOES");
+    const int rows = std::min(comb_dezenas->topLevelItemCount(), 100);
+    for (int i = 0; i < rows; ++i) {
+        const QTreeWidgetItem* item = comb_dezenas->topLevelItem(i);
+        const QByteArray key = "-" + QByteArray::number(i);
+        w.text(key.constData(), item->text(0) + QLatin1Char(';') + item->text(1));
+    }
+    w.text("dezenasfixas", fixedRowText());
+    w.control("comblinhas", div_comb);
+    w.control("nomearquivocomb", nome_arquivo_comb);
+    w.control("jogoselecionado", comb_seletor_jogos);
+    w.text("dezenasselecionadas", takenNumbers(m_board));
+    w.control("qtegrupos", comb_quantidade_grupos);
+    w.control("qtedezenas", comb_dezenas_grupos);
+    w.control("dezenascartao", comb_dezenas_cartao);
+}
+
+void CombinacoesPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "COMBINACOES", code);
+    selectGameIndex(comb_seletor_jogos, r.game(), [this] { combft_selecaojogoExecute(); });
+    comb_dezenas->clear();
+    for (int i = 0; i < 100; ++i) {
+        const QByteArray key = "-" + QByteArray::number(i);
+        const QString row = r.text(key.constData());
+        if (row.isEmpty())
+            break;
+        const qsizetype semi = row.indexOf(QLatin1Char(';'));
+        const QString group = semi < 0 ? QString::number(i + 1) : row.left(semi);
+        const QString numbers = semi < 0 ? row : row.mid(semi + 1);
+        comb_dezenas->addTopLevelItem(new QTreeWidgetItem(QStringList { group, numbers }));
+    }
+    if (comb_dezenas->topLevelItemCount() == 0)
+        comb_dezenas->addTopLevelItem(new QTreeWidgetItem(QStringList { QStringLiteral("1"), QString() }));
+    comb_dezenas_fixas->topLevelItem(0)->setText(0, r.text("dezenasfixas"));
+    div_comb->setChecked(r.boolean("comblinhas", false));
+    nome_arquivo_comb->setText(r.text("nomearquivocomb"));
+    m_board->setRange(m_first, m_last);
+    m_board->setState(numbersOf(r.text("dezenasselecionadas")), NumberBoard::CellState::Other);
+    {
+        const QSignalBlocker b1(comb_quantidade_grupos);
+        const QSignalBlocker b2(comb_dezenas_grupos);
+        const QSignalBlocker b3(comb_dezenas_cartao);
+        comb_quantidade_grupos->setValue(r.integer("qtegrupos", 1));
+        comb_dezenas_grupos->setValue(r.integer("qtedezenas", 1));
+        comb_dezenas_cartao->setValue(r.integer("dezenascartao", 0));
+    }
+    m_editing = EditRow::None;
+    m_editRow = -1;
+    m_buffer.clear();
+    m_count = 0;
+    comb_dez_esc->clear();
+    refreshTotals();
+    updateActions();
+}
+
+void CombinacoesPage::resetWorkspace()
+{
+    selectGameIndex(comb_seletor_jogos, 0, [this] { combft_selecaojogoExecute(); });
+    div_comb->setChecked(false);
+    nome_arquivo_comb->clear();
+    divisao_comb->setValue(1);
+    comb_dez_esc->clear();
+}
+
+bool CombinacoesPage::differsFromStart() const
+{
+    const QTreeWidgetItem* first = comb_dezenas->topLevelItem(0);
+    return !fixedRowText().isEmpty() || (first && !first->text(1).trimmed().isEmpty())
+        || comb_seletor_jogos->currentIndex() != 0 || comb_quantidade_grupos->value() != 1
+        || comb_dezenas_grupos->value() != 1 || comb_dezenas_cartao->value() != 1 || div_comb->isChecked()
+        || !nome_arquivo_comb->text().isEmpty();
 }
 
 } // namespace vtx::gui

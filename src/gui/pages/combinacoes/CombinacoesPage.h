@@ -29,6 +29,10 @@ public:
 
     QComboBox* gameSelector() const override { return comb_seletor_jogos; }
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
 
     NumberBoard* board() const { return m_board; }
     // "n;numbers" of every group row, in list order.

@@ -1,4 +1,5 @@
 #include "gui/pages/conferencia/ConferenciaPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/catalog/Games.h"
 #include "core/catalog/TeamMonthPick.h"
@@ -310,6 +311,52 @@ bool ConferenciaPage::conferencia_botao_confClick()
     m_source->setReportShown();
     m_memo->setWordWrap(true);
     return true;
+}
+
+
+void ConferenciaPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "CONFERENCIA");
+    w.control("arquivoconferencia", m_arqJogo);
+    w.control("dezenasconferencia", m_dezenas);
+    w.control("tipo_busca", m_tipoBusca);
+    w.control("conferencia_busca", m_valor);
+    w.control("jogoselecionado", m_selector);
+    w.control("cartelas_premidas", m_premiadas);
+    w.control("incluir_bilhete", m_bilhetes);
+    w.control("jogos_por_cartao", m_jogosBilhete);
+    w.control("time_mes", m_timeMes);
+}
+
+void ConferenciaPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "CONFERENCIA", code);
+    selectGameIndex(m_selector, r.game(), [this] { jgos_conferencia_selecaoExecute(); });
+    m_arqJogo->setText(r.text("arquivoconferencia"));
+    m_dezenas->setText(r.text("dezenasconferencia"));
+    r.control("tipo_busca", m_tipoBusca, QStringLiteral("1"));
+    r.control("conferencia_busca", m_valor, QStringLiteral("1"));
+    r.control("cartelas_premidas", m_premiadas, QStringLiteral("0"));
+    r.control("incluir_bilhete", m_bilhetes, QStringLiteral("0"));
+    r.control("jogos_por_cartao", m_jogosBilhete, QStringLiteral("1"));
+    r.control("time_mes", m_timeMes, QStringLiteral("0"));
+}
+
+void ConferenciaPage::resetWorkspace()
+{
+    selectGameIndex(m_selector, 0, [this] { jgos_conferencia_selecaoExecute(); });
+    m_arqJogo->clear();
+    m_dezenas->clear();
+    m_premiadas->setChecked(false);
+    m_jogosBilhete->setValue(1);
+}
+
+bool ConferenciaPage::differsFromStart() const
+{
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    return !m_arqJogo->text().isEmpty() || !m_dezenas->text().isEmpty() || m_selector->currentIndex() != 0
+        || m_tipoBusca->currentText() != QStringLiteral("Maior igual (=>)")
+        || (info && m_valor->value() != info->premInicio);
 }
 
 } // namespace vtx::gui

@@ -1,4 +1,5 @@
 #include "gui/pages/fechamentos/FechamentosPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/betline/BetLine.h"
 #include "core/betline/TFormatar.h"
@@ -263,6 +264,39 @@ void FechamentosPage::selecionarDezenas(const QString& typed)
 bool FechamentosPage::PngBitBtn3Click()
 {
     return SpecialGameSupport::checkCards(this, ImportFechamentos, QStringLiteral("Fechamento"), m_memo->length() == 0);
+}
+
+
+void FechamentosPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "FECHAMENTOS");
+    w.text("dezenas", m_board->chosenText());
+    w.control("total_fechamento", m_fechamento);
+    w.control("jogoselecionado", m_selector);
+}
+
+void FechamentosPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    m_board->removeBoard();
+    if (code < 99) // the page came with version 99
+        return;
+    const WorkspaceReader r(doc, "FECHAMENTOS", code);
+    selectGameIndex(m_selector, r.game(), [this] { comb_seletor_fechamentosChange(); });
+    if (const QString numbers = r.text("dezenas"); !numbers.isEmpty())
+        m_board->chooseNumbers(numbers);
+    m_fechamento->setValue(r.integer("total_fechamento", 0));
+    atualizarTotais();
+}
+
+void FechamentosPage::resetWorkspace()
+{
+    selectGameIndex(m_selector, 0, [this] { comb_seletor_fechamentosChange(); });
+    m_memo->clear();
+}
+
+bool FechamentosPage::differsFromStart() const
+{
+    return m_board->chosenCount() > 0 || m_selector->currentIndex() != 0;
 }
 
 } // namespace vtx::gui

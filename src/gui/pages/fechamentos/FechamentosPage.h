@@ -20,6 +20,10 @@ public:
 
     QComboBox* gameSelector() const override { return m_selector; }
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
     TFechamentos* board() const { return m_board; }
 
     // Game change: the game's board, the closure limits ("prem_inicio" to "dezena") and the totals.

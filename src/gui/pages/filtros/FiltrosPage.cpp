@@ -1,4 +1,5 @@
 #include "gui/pages/filtros/FiltrosPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/catalog/Games.h"
 #include "core/settings/DataPaths.h"
@@ -707,6 +708,68 @@ void FiltrosPage::TextoParaArquivos(const QString& texto)
     for (const std::string& c : TFiltrosView::TextoParaArquivos(utf8(texto)))
         caminhos << qs(c);
     AdicionarArquivos(caminhos);
+}
+
+
+void FiltrosPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "FILTRO");
+    w.control("filtroarquivo", m_arquivo);
+    w.text("filtros_selecionados", filtrosTexto());
+    w.control("jogoselecionado", m_selecao);
+    w.control("filtro_cartoes", m_cartoes);
+    w.control("filtro_eliminados", m_eliminados);
+    w.control("filtro_reducao", m_reducao);
+    w.control("filtro_lotes_arquivo_filtrado", m_saida);
+    w.control("filtro_lotes_total_linhas", m_linhasPorArquivo);
+    w.text("filtro_lotes_arquivos", ArquivosParaTexto());
+    w.control("filtro_lotes", m_lotes);
+    w.control("exportar_eliminado", m_exportar);
+}
+
+void FiltrosPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "FILTRO", code);
+    // Files of version 71 and older keep their filters in older keys of the same section.
+    const QString lista = code > 71 ? r.text("filtros_selecionados")
+                                    : qs(TFiltrosView::ConverterFiltrosAntigos(doc));
+    if (lista.isEmpty() || !setFiltrosTexto(lista))
+        setFiltros({});
+    selectGameIndex(m_selecao, r.game(), [this] { jgos_selecao_filtroExecute(); });
+    m_arquivo->setText(r.text("filtroarquivo"));
+    m_saida->setText(r.text("filtro_lotes_arquivo_filtrado"));
+    m_linhasPorArquivo->setValue(r.integer("filtro_lotes_total_linhas", 5000));
+    m_grade->setRowCount(0);
+    TextoParaArquivos(r.text("filtro_lotes_arquivos"));
+    atualizarTotalArquivos();
+    m_lotes->setChecked(r.boolean("filtro_lotes", false));
+    m_exportar->setChecked(r.boolean("exportar_eliminado", false));
+    ChkFiltroLotesClick();
+    m_cartoes->setText(r.text("filtro_cartoes", QStringLiteral("Cartões: ")));
+    m_eliminados->setText(r.text("filtro_eliminados", QStringLiteral("Eliminados: ")));
+    m_reducao->setText(r.text("filtro_reducao", QStringLiteral("Redução: ")));
+}
+
+void FiltrosPage::resetWorkspace()
+{
+    setFiltros({});
+    m_exportar->setChecked(false);
+    selectGameIndex(m_selecao, 0, [this] { jgos_selecao_filtroExecute(); });
+    m_arquivo->clear();
+    resetCounters();
+    m_grade->setRowCount(0);
+    atualizarTotalArquivos();
+    m_saida->clear();
+    m_linhasPorArquivo->setValue(5000);
+    m_lotes->setChecked(false);
+    ChkFiltroLotesClick();
+}
+
+bool FiltrosPage::differsFromStart() const
+{
+    return !filtros().empty() || m_grade->rowCount() > 0 || !m_saida->text().isEmpty()
+        || !m_arquivo->text().isEmpty() || m_lotes->isChecked() || m_linhasPorArquivo->value() > 5000
+        || m_exportar->isChecked();
 }
 
 } // namespace vtx::gui

@@ -30,6 +30,10 @@ class FiltrosPage : public ModulePage {
     Q_OBJECT
 public:
     explicit FiltrosPage(QWidget* parent = nullptr);
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
 
     QComboBox* gameSelector() const override { return m_selecao; }
     bool runMainAction() override;

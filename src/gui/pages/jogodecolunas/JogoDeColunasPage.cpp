@@ -1,4 +1,5 @@
 #include "gui/pages/jogodecolunas/JogoDeColunasPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "gui/dialogs/ClampSpinBox.h"
 #include "gui/editor/BetEditor.h"
@@ -425,6 +426,79 @@ void JogoDeColunasPage::acao_executarcolunasExecute()
     if (result.status != GenStatus::Refused && result.status != GenStatus::Failed)
         m_memo->setUtf8Text(GamePageSupport::joinLines(result.lines));
     GamePageSupport::showMessages(this, result);
+}
+
+
+void JogoDeColunasPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "JGODECOLUNAS");
+    w.control("total_dezenas", m_perCard);
+    w.control("totalcolunas", m_columnCount);
+    w.control("jogoselecionado", m_selector);
+    w.control("coluna", m_cells);
+    w.control("linha", m_rows);
+    QStringList rest;
+    for (int i = 0; i < m_list->count(); ++i)
+        rest << m_list->item(i)->text();
+    w.text("dezenas_restantes", rest.join(QLatin1Char(';')));
+    const int used = std::clamp(m_columnCount->value(), 2, kColumns);
+    for (int n = 1; n <= used; ++n) {
+        const QTableWidget* grid = m_grids[std::size_t(n - 1)];
+        const QByteArray section = "coluna_" + QByteArray::number(n);
+        WorkspaceWriter g(doc, section.constData());
+        g.integer("total_linhas", grid->rowCount());
+        g.integer("total_colunas", grid->columnCount());
+        for (int c = 0; c < grid->columnCount(); ++c)
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                const QByteArray key = QByteArray::number(c) + ":" + QByteArray::number(r);
+                g.text(key.constData(), cellText(grid, r, c));
+            }
+    }
+}
+
+void JogoDeColunasPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "JGODECOLUNAS", code);
+    selectGameIndex(m_selector, r.game(), [this] { jgo_selecao_colunasExecute(); });
+    m_perCard->setValue(r.integer("total_dezenas", 0));
+    m_columnCount->setValue(r.integer("totalcolunas", 2));
+    jgo_colunas_totalcolunasChange();
+    const int used = std::clamp(m_columnCount->value(), 2, kColumns);
+    for (int n = 1; n <= used; ++n) {
+        QTableWidget* grid = m_grids[std::size_t(n - 1)];
+        const QByteArray section = "coluna_" + QByteArray::number(n);
+        const WorkspaceReader g(doc, section.constData(), code);
+        grid->clearContents();
+        grid->setRowCount(std::max(1, g.integer("total_linhas", 1)));
+        grid->setColumnCount(std::max(1, g.integer("total_colunas", 1)));
+        for (int c = 0; c < grid->columnCount(); ++c)
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                const QByteArray key = QByteArray::number(c) + ":" + QByteArray::number(row);
+                const QString text = g.text(key.constData());
+                if (!text.isEmpty())
+                    grid->setItem(row, c, new QTableWidgetItem(text));
+            }
+    }
+    m_list->clear();
+    const QString rest = r.text("dezenas_restantes");
+    if (!rest.isEmpty())
+        m_list->addItems(rest.split(QLatin1Char(';'), Qt::SkipEmptyParts));
+    syncSizeBoxes();
+    refreshTotals();
+}
+
+void JogoDeColunasPage::resetWorkspace()
+{
+    m_columnCount->setValue(2);
+    selectGameIndex(m_selector, 0, [this] { jgo_selecao_colunasExecute(); });
+    jgo_colunas_totalcolunasChange();
+}
+
+bool JogoDeColunasPage::differsFromStart() const
+{
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    return m_selector->currentIndex() != 0 || (info && m_perCard->value() != info->dezena)
+        || m_columnCount->value() > 2;
 }
 
 } // namespace vtx::gui

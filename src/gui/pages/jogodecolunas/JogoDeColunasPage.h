@@ -30,6 +30,10 @@ public:
 
     QComboBox* gameSelector() const override { return m_selector; }
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
 
     // Game change: empties the editor, clears every column to 1 × 1, sets the numbers-per-card
     // limits, refills the number list and refreshes the totals.

@@ -1,4 +1,5 @@
 #include "gui/pages/meusjogos/MeusJogosPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/catalog/Games.h"
 #include "core/settings/DataPaths.h"
@@ -204,6 +205,33 @@ void MeusJogosPage::RzBtnCompletarClick()
         refreshTotals();
     }
     GamePageSupport::showMessages(this, result);
+}
+
+
+void MeusJogosPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "MEUSJOGOS");
+    w.control("meujogoquantdezcartao", m_perCard);
+    w.control("jogoselecionado", m_selector);
+}
+
+void MeusJogosPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "MEUSJOGOS", code);
+    selectGameIndex(m_selector, r.game(), [this] { jgos_meusjogos_selecaoExecute(); });
+    if (r.has("meujogoquantdezcartao"))
+        m_perCard->setValue(r.integer("meujogoquantdezcartao", 0));
+}
+
+void MeusJogosPage::resetWorkspace()
+{
+    selectGameIndex(m_selector, 0, [this] { jgos_meusjogos_selecaoExecute(); });
+}
+
+bool MeusJogosPage::differsFromStart() const
+{
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    return m_selector->currentIndex() != 0 || (info && m_perCard->value() != info->dezena);
 }
 
 } // namespace vtx::gui

@@ -16,6 +16,10 @@ class MeusJogosPage : public ModulePage {
     Q_OBJECT
 public:
     explicit MeusJogosPage(QWidget* parent = nullptr);
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
 
     QComboBox* gameSelector() const override { return m_selector; }
 

@@ -1,4 +1,5 @@
 #include "gui/pages/milionaria/MilionariaPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/catalog/Games.h"
 #include "engine/generation/TMilionaria.h"
@@ -54,7 +55,7 @@ MilionariaPage::MilionariaPage(QWidget* parent)
 
     m_fechamento = new QSpinBox(this);
     m_fechamento->setObjectName(QStringLiteral("SpnFechamentoML"));
-    SpecialGameSupport::setClosureLimits(m_fechamento, kMilionaria, true);
+    SpecialGameSupport::setClosureLimits(m_fechamento, kMilionaria, false);
     auto* tipo = new QGroupBox(QStringLiteral("Tipo de Fechamento"), this);
     tipo->setObjectName(QStringLiteral("RzRdGrpFechamento"));
     m_tipo = new QButtonGroup(tipo);
@@ -162,6 +163,42 @@ void MilionariaPage::PngBitBtn5Click()
 bool MilionariaPage::PngBitBtn4Click()
 {
     return SpecialGameSupport::checkCards(this, ImportMilionaria, QStringLiteral("Milionária"), m_memo->length() == 0);
+}
+
+
+void MilionariaPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "MILIONÁRIA");
+    w.text("dezenas", QStringLiteral("%1 | %2").arg(m_board->numbersText(), m_board->trevosText()));
+    w.control("total_fechamento", m_fechamento);
+    w.integer("tipo_fechamento", m_tipo->checkedId());
+}
+
+void MilionariaPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    m_board->clear();
+    if (code < 110) // the page came with version 110
+        return;
+    const WorkspaceReader r(doc, "MILIONÁRIA", code);
+    if (QAbstractButton* kind = m_tipo->button(r.integer("tipo_fechamento", 0)))
+        kind->setChecked(true);
+    m_fechamento->setValue(r.integer("total_fechamento", 2));
+    m_board->choose(r.text("dezenas"));
+    atualizarTotais();
+}
+
+void MilionariaPage::resetWorkspace()
+{
+    m_board->clear();
+    m_memo->clear();
+    m_fechamento->setValue(2);
+    m_tipo->button(0)->setChecked(true);
+    atualizarTotais();
+}
+
+bool MilionariaPage::differsFromStart() const
+{
+    return !m_board->numbers().isEmpty() || m_fechamento->value() != 2 || m_tipo->checkedId() != 0;
 }
 
 } // namespace vtx::gui

@@ -19,6 +19,10 @@ public:
     explicit MilionariaPage(QWidget* parent = nullptr);
 
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
     TFormLayoutML* board() const { return m_board; }
 
     // Any change of the board, "Fechamento" or "Tipo de Fechamento": the counts and the price.

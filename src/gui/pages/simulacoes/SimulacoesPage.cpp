@@ -1,4 +1,5 @@
 #include "gui/pages/simulacoes/SimulacoesPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/betline/BetLine.h"
 #include "core/catalog/Games.h"
@@ -374,6 +375,66 @@ bool SimulacoesPage::jgos_simulacaoes_gerarExecute()
     m_memo->applyDisplaySettings(false, m_memo->markerShown());
     m_source->setReportShown();
     return true;
+}
+
+
+void SimulacoesPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "SIMULACOES");
+    w.control("arquivosimulacao", m_arqJogo);
+    w.control("simulacaotipobusca", m_tipoBusca);
+    w.control("simulacaovalorbusca", m_valorBusca);
+    w.control("simulacaobaseresultado", m_base);
+    w.control("simulacoesbasejogos", m_simular);
+    w.control("simulacoesjogos", m_qtdeJogos);
+    w.control("simulacoesqtdedez", m_dzCartao);
+    w.control("simulacoesdezenas", m_pool);
+    w.control("jogoselecionado", m_selector);
+    w.text("arquivotxtsimulacao", m_drawsFile);
+}
+
+void SimulacoesPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "SIMULACOES", code);
+    selectGameIndex(m_selector, r.game(), [this] { jogos_simulacoes_selecaoExecute(); });
+    m_arqJogo->setText(r.text("arquivosimulacao"));
+    r.control("simulacaotipobusca", m_tipoBusca, QStringLiteral("0"));
+    r.control("simulacaovalorbusca", m_valorBusca, QStringLiteral("0"));
+    if (r.boolean("simulacoesbasejogos", false) || !m_base->isEnabled())
+        m_simular->setChecked(true);
+    else
+        m_base->setChecked(true);
+    m_settingDrawsFile = true;
+    r.control("simulacoesjogos", m_qtdeJogos, QStringLiteral("0"));
+    r.control("simulacoesqtdedez", m_dzCartao, QStringLiteral("0"));
+    m_pool->setText(r.text("simulacoesdezenas"));
+    m_settingDrawsFile = false;
+    const QString drawsFile = r.text("arquivotxtsimulacao");
+    if (m_simular->isChecked() && !drawsFile.isEmpty()) {
+        m_drawsFile = drawsFile;
+        m_txtButton->setToolTip(drawsFile);
+        m_txtButton->setStyleSheet(QStringLiteral("font-weight: bold; background-color: #AEFFD7;"));
+    }
+    aplicarOrigemSorteios();
+}
+
+void SimulacoesPage::resetWorkspace()
+{
+    m_base->setChecked(true);
+    selectGameIndex(m_selector, 0, [this] { jogos_simulacoes_selecaoExecute(); });
+    m_qtdeJogos->setValue(0);
+    m_dzCartao->setValue(0);
+    m_pool->clear();
+    forgetDrawsFile();
+}
+
+bool SimulacoesPage::differsFromStart() const
+{
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    return !m_arqJogo->text().isEmpty() || !m_pool->text().isEmpty() || !m_base->isChecked()
+        || m_qtdeJogos->value() != 0 || m_dzCartao->value() != 0 || m_selector->currentIndex() != 0
+        || m_tipoBusca->currentText() != QStringLiteral("Maior igual (=>)")
+        || (info && m_valorBusca->value() != info->premInicio);
 }
 
 } // namespace vtx::gui

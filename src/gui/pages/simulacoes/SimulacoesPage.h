@@ -25,6 +25,10 @@ public:
 
     QComboBox* gameSelector() const override { return m_selector; }
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
 
     BetSourceMenu* sourceMenu() const { return m_source; }
     // The draws file in use ("Importar Arquivo TXT"); empty when none or forgotten.

@@ -1,4 +1,5 @@
 #include "gui/pages/super_7/SuperSetePage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "core/betline/TFormatar.h"
 #include "core/catalog/Games.h"
@@ -144,6 +145,39 @@ void SuperSetePage::bt_limpar_s7Click()
 bool SuperSetePage::bt_conferir_s7Click()
 {
     return SpecialGameSupport::checkCards(this, ImportSuperSete, QStringLiteral("Super Sete"), m_memo->length() == 0);
+}
+
+
+void SuperSetePage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "SUPERSETE");
+    w.text("dezenas", m_board->codes());
+    w.control("total_fechamento", m_fechamento);
+}
+
+void SuperSetePage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    m_board->clear();
+    if (code < 97) // the page came with version 97
+        return;
+    const WorkspaceReader r(doc, "SUPERSETE", code);
+    if (const QString codes = r.text("dezenas"); !codes.isEmpty())
+        m_board->choose(codes);
+    m_fechamento->setValue(r.integer("total_fechamento", 3));
+    atualizarTotais();
+}
+
+void SuperSetePage::resetWorkspace()
+{
+    m_board->clear();
+    m_memo->clear();
+    m_fechamento->setValue(3);
+    atualizarTotais();
+}
+
+bool SuperSetePage::differsFromStart() const
+{
+    return m_board->total() > 0 || m_fechamento->value() != 3;
 }
 
 } // namespace vtx::gui

@@ -18,6 +18,10 @@ public:
     explicit SuperSetePage(QWidget* parent = nullptr);
 
     bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
     TFormLayoutS7* board() const { return m_board; }
 
     // Board change or "Fechamento" change: the selection count and, when every column has a digit,

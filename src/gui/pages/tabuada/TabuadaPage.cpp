@@ -1,4 +1,5 @@
 #include "gui/pages/tabuada/TabuadaPage.h"
+#include "gui/main/WorkspaceKeys.h"
 
 #include "engine/generation/Tabuada.h"
 #include "gui/editor/BetEditor.h"
@@ -140,6 +141,42 @@ void TabuadaPage::tabuada_gerarExecute()
     for (const GenMessage& m : result.messages)
         messenger().simple(this, QString::fromStdString(m.titulo), QString::fromStdString(m.texto),
             static_cast<MsgKind>(m.kind));
+}
+
+
+void TabuadaPage::saveWorkspace(vtx::IniDocument& doc) const
+{
+    WorkspaceWriter w(doc, "TABUADA");
+    w.control("tab01", tab_xx);
+    w.control("tab02", tab_yy);
+    w.control("tabx", tab_x);
+    w.control("geracaox", tab_gerax);
+    w.control("gercaoxy", tab_geraxy);
+}
+
+void TabuadaPage::loadWorkspace(const vtx::IniDocument& doc, int code)
+{
+    const WorkspaceReader r(doc, "TABUADA", code);
+    tab_xx->setValue(r.integer("tab01", 0));
+    tab_yy->setValue(r.integer("tab02", 0));
+    tab_x->setValue(r.integer("tabx", 0));
+    if (r.boolean("geracaox", false) || !r.boolean("gercaoxy", false))
+        tab_gerax->setChecked(true);
+    else
+        tab_geraxy->setChecked(true);
+}
+
+void TabuadaPage::resetWorkspace()
+{
+    tab_xx->setValue(0);
+    tab_yy->setValue(0);
+    tab_x->setValue(0);
+    tab_gerax->setChecked(true);
+}
+
+bool TabuadaPage::differsFromStart() const
+{
+    return tab_xx->value() != 0 || tab_yy->value() != 0 || tab_x->value() != 0 || !tab_gerax->isChecked();
 }
 
 } // namespace vtx::gui

@@ -16,6 +16,10 @@ class TabuadaPage : public ModulePage {
     Q_OBJECT
 public:
     explicit TabuadaPage(QWidget* parent = nullptr);
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
 
     bool runMainAction() override;
     // The page action re-applies the panel of the selected radio.

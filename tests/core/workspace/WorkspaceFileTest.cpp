@@ -1,0 +1,63 @@
+// The workspace file: both parts round trip in Windows-1252, editor lines that look like block ends
+// survive, damaged files lose only the blocks from the damage on, and older game indexes map.
+
+#include "core/workspace/WorkspaceFile.h"
+
+#include <gtest/gtest.h>
+
+using namespace vtx;
+
+TEST(WorkspaceFile, RoundTripKeepsEveryLine)
+{
+    WorkspaceFile file;
+    file.settings.set("VERSAO", "CODE", "130");
+    file.settings.set("FILTRO", "filtro_reducao", "Redução: 29%");
+    file.blocks[0] = std::vector<std::string> { "01 02 03 04 05 06", "-FIM-", "\\x", "" };
+    file.blocks[5] = std::vector<std::string> {};
+    file.blocks[16] = std::vector<std::string> { "01 02 03 04 05 06 | 1 2 " };
+    const std::string bytes = file.toBytes();
+    EXPECT_NE(bytes.find("Redu\xE7\xE3o"), std::string::npos); // Windows-1252 on disk
+    EXPECT_NE(bytes.find("-MILION\xC1RIA-\r\n"), std::string::npos);
+
+    const WorkspaceFile back = WorkspaceFile::fromBytes(bytes);
+    EXPECT_EQ(back.settings.value("FILTRO", "filtro_reducao"), "Redução: 29%");
+    EXPECT_EQ(back.settings.value("VERSAO", "CODE"), "130");
+    for (int b = 0; b < WorkspaceFile::kBlocks; ++b) {
+        ASSERT_TRUE(back.blocks[std::size_t(b)].has_value()) << b;
+        const std::vector<std::string> expected = file.blocks[std::size_t(b)].value_or(std::vector<std::string> {});
+        EXPECT_EQ(*back.blocks[std::size_t(b)], expected) << b;
+    }
+}
+
+TEST(WorkspaceFile, DamageStopsOnlyTheBlocksFromThereOn)
+{
+    // Blocks 1 and 2 fine, block 3's marker missing: 3 and every later block stay unread, and a
+    // marker met out of turn is an ordinary line of the block being read.
+    const std::string text = "[VERSAO]\r\nCODE=96\r\n"
+                             "-COMBINACOES-\r\n01 02\r\n-TABUADA-\r\n-FIM-\r\n"
+                             "-JGOSALEATORIOS-\r\n-FIM-\r\n"
+                             "-MATRIZES-\r\n-FIM-\r\n";
+    const WorkspaceFile f = WorkspaceFile::fromBytes(text);
+    ASSERT_TRUE(f.blocks[0]);
+    EXPECT_EQ(*f.blocks[0], (std::vector<std::string> { "01 02", "-TABUADA-" }));
+    ASSERT_TRUE(f.blocks[1]);
+    EXPECT_TRUE(f.blocks[1]->empty());
+    for (int b = 2; b < WorkspaceFile::kBlocks; ++b)
+        EXPECT_FALSE(f.blocks[std::size_t(b)]) << b;
+    EXPECT_EQ(f.settings.value("VERSAO", "CODE"), "96");
+
+    // A block without its end is not read.
+    const WorkspaceFile cut = WorkspaceFile::fromBytes("-COMBINACOES-\r\n01 02\r\n");
+    EXPECT_FALSE(cut.blocks[0]);
+}
+
+TEST(WorkspaceFile, OlderGameIndexesMap)
+{
+    EXPECT_EQ(WorkspaceFile::mapGameIndex(0, 2), 1);
+    EXPECT_EQ(WorkspaceFile::mapGameIndex(0, 6), 5);
+    EXPECT_EQ(WorkspaceFile::mapGameIndex(0, 7), 7);
+    EXPECT_EQ(WorkspaceFile::mapGameIndex(0, 9), 9);
+    EXPECT_EQ(WorkspaceFile::mapGameIndex(50, 6), 7);
+    EXPECT_EQ(WorkspaceFile::mapGameIndex(50, 2), 2);
+    EXPECT_EQ(WorkspaceFile::mapGameIndex(70, 6), 6);
+}

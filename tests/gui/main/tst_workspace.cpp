@@ -1,0 +1,177 @@
+// The workspace file through the main window: pages and editors saved and read back, the caption,
+// the change tests and the unsaved-changes question, "Novo", and files of older versions.
+
+#include "core/settings/DataPaths.h"
+#include "core/workspace/WorkspaceFile.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/main/ModuleTable.h"
+#include "gui/main/Tvantrix_principal.h"
+#include "gui/main/Workspace.h"
+#include "gui/pages/ModulePage.h"
+#include "gui/pages/filtros/FiltrosPage.h"
+#include "gui/pages/super_7/SuperSetePage.h"
+#include "gui/widgets/SpecialBoards.h"
+#include "gui/widgets/TFechamentos.h"
+#include "gui/pages/fechamentos/FechamentosPage.h"
+#include "support/FakeServices.h"
+#include "support/ShellDataRoot.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+using namespace vtx::gui;
+
+namespace {
+template <class T> T* child(QWidget* w, const char* name)
+{
+    auto* c = w->findChild<T*>(QLatin1String(name));
+    if (!c)
+        qFatal("missing widget %s", name);
+    return c;
+}
+void chooseGame(QWidget* w, const char* selector, const char* game)
+{
+    auto* s = child<QComboBox>(w, selector);
+    s->setCurrentIndex(s->findText(QString::fromUtf8(game)));
+}
+} // namespace
+
+class TestWorkspace : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<vtxtest::FakeServices> fakes;
+    std::unique_ptr<vtxtest::ShellDataRoot> data;
+    std::unique_ptr<Tvantrix_principal> w;
+    QTemporaryDir dir;
+
+    Workspace* ws() { return w->workspace(); }
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        fakes = std::make_unique<vtxtest::FakeServices>();
+        data = std::make_unique<vtxtest::ShellDataRoot>(QStringLiteral(VTX_STAGED_DATA));
+        QVERIFY(data->isValid());
+        w = std::make_unique<Tvantrix_principal>();
+        w->afterShow({}, std::nullopt);
+    }
+    void cleanup()
+    {
+        w.reset();
+        data.reset();
+        fakes.reset();
+    }
+
+    void savedPagesAndEditorsReadBack()
+    {
+        QWidget* aleat = w->page(moduleIndex("aleatorios"));
+        chooseGame(aleat, "aleatorios_seletorjogos", "Quina");
+        child<QSpinBox>(aleat, "aleatorios_cartao")->setValue(25);
+        QWidget* conf = w->page(moduleIndex("conferencia"));
+        chooseGame(conf, "conferencia_selecao", "Lotofácil");
+        child<QLineEdit>(conf, "conferencia_dezenas")->setText(QStringLiteral("01 02 03"));
+        auto* filtros = qobject_cast<FiltrosPage*>(w->page(moduleIndex("filtros")));
+        QVERIFY(filtros->setFiltrosTexto(QStringLiteral("1;1;2;120|3;1;5;5")));
+        child<QSpinBox>(filtros, "SpnQtdeLinhasFiltro")->setValue(10000);
+        auto* s7 = qobject_cast<SuperSetePage*>(w->page(moduleIndex("super_7")));
+        s7->board()->choose(QStringLiteral("10 25 37 40 53 69 70"));
+        auto* fech = qobject_cast<FechamentosPage*>(w->page(moduleIndex("fechamentos")));
+        chooseGame(fech, "comb_seletor_fechamentos", "Dupla Sena");
+        fech->board()->chooseNumbers(QStringLiteral("05 10 15 20 25 30 35"));
+        auto* comb = w->findChild<BetEditor*>(QStringLiteral("comb_memo"));
+        comb->setText(QStringLiteral("01 02 03 04 05 06\n-FIM-\n07 08 09 10 11 12"));
+        auto* meus = w->findChild<BetEditor*>(QStringLiteral("meus_jogos_memo"));
+        meus->setText(QStringLiteral("11 12 13 14 15 16"));
+        QVERIFY(ws()->DiffersFromStart());
+
+        // "Salvar" without a file asks for one; the caption names it.
+        const QString file = dir.filePath(QStringLiteral("estudo.vtx"));
+        fakes->fileDialogs.setNextFileName(file);
+        w->action(QStringLiteral("menu_salvar"))->trigger();
+        QCOMPARE(ws()->arquivo_atual, file);
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vantrix Studio 2.9 - estudo.vtx"));
+        QVERIFY(!ws()->DiffersFromFile(file));
+        child<QSpinBox>(aleat, "aleatorios_cartao")->setValue(26);
+        QVERIFY(ws()->DiffersFromFile(file));
+        child<QSpinBox>(aleat, "aleatorios_cartao")->setValue(25);
+        QVERIFY(!ws()->DiffersFromFile(file));
+        meus->setText(QStringLiteral("changed"));
+        QVERIFY(ws()->DiffersFromFile(file)); // an editor's modified mark
+
+        // "Novo" asks first (cancel keeps everything), then starts over.
+        fakes->messenger.enqueue(3);
+        w->action(QStringLiteral("menu_novo"))->trigger();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Alterações no arquivo"));
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Deseja salvar as alterações feitas no arquivo estudo?"));
+        QCOMPARE(ws()->arquivo_atual, file);
+        fakes->messenger.enqueue(2);
+        w->action(QStringLiteral("menu_novo"))->trigger();
+        QVERIFY(ws()->arquivo_atual.isEmpty());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Vantrix Studio 2.9"));
+        QVERIFY(!ws()->DiffersFromStart());
+        QCOMPARE(comb->length(), 0);
+
+        // "Abrir" reads it all back.
+        fakes->fileDialogs.setNextFileName(file);
+        w->action(QStringLiteral("menu_abrir"))->trigger();
+        QCOMPARE(ws()->arquivo_atual, file);
+        QCOMPARE(child<QComboBox>(aleat, "aleatorios_seletorjogos")->currentText(), QStringLiteral("Quina"));
+        QCOMPARE(child<QSpinBox>(aleat, "aleatorios_cartao")->value(), 25);
+        QCOMPARE(child<QComboBox>(conf, "conferencia_selecao")->currentText(), QStringLiteral("Lotofácil"));
+        QCOMPARE(child<QLineEdit>(conf, "conferencia_dezenas")->text(), QStringLiteral("01 02 03"));
+        QCOMPARE(filtros->filtros().size(), std::size_t(2));
+        QCOMPARE(child<QSpinBox>(filtros, "SpnQtdeLinhasFiltro")->value(), 10000);
+        QCOMPARE(s7->board()->codes(), QStringLiteral("10 25 37 40 53 69 70"));
+        QCOMPARE(child<QComboBox>(fech, "comb_seletor_fechamentos")->currentText(), QStringLiteral("Dupla Sena"));
+        QCOMPARE(fech->board()->chosenText(), QStringLiteral("05 10 15 20 25 30 35"));
+        QCOMPARE(comb->lineList(),
+            QStringList({ QStringLiteral("01 02 03 04 05 06"), QStringLiteral("-FIM-"), QStringLiteral("07 08 09 10 11 12") }));
+        QCOMPARE(meus->lineList(), QStringList({ QStringLiteral("11 12 13 14 15 16") }));
+        QVERIFY(!ws()->DiffersFromFile(file));
+    }
+
+    void questionWithoutAFile()
+    {
+        for (int i = 0; i < kModuleCount; ++i)
+            QVERIFY2(!w->page(i)->differsFromStart(), qPrintable(QString::number(i)));
+        for (BetEditor* e : ws()->blockEditors())
+            QVERIFY2(!e || !e->isModified(), e ? qPrintable(e->objectName()) : "");
+        QVERIFY(ws()->AskSaveChanges()); // nothing changed: no question
+        QCOMPARE(fakes->messenger.count(), 0);
+        child<QSpinBox>(w->page(moduleIndex("tabuada")), "tab_x")->setValue(7);
+        fakes->messenger.enqueue(3);
+        QVERIFY(!ws()->AskSaveChanges());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Alterações"));
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Deseja salva as alterações?"));
+        fakes->messenger.enqueue(2);
+        QVERIFY(ws()->AskSaveChanges());
+    }
+
+    void olderFilesFollowTheirVersion()
+    {
+        auto* s7 = qobject_cast<SuperSetePage*>(w->page(moduleIndex("super_7")));
+        s7->board()->choose(QStringLiteral("10 20 30 40 50 60 70"));
+        child<QSpinBox>(s7, "SpnFechamentoS7")->setValue(5);
+        vtx::WorkspaceFile old;
+        old.settings.set("VERSAO", "CODE", "50");
+        old.settings.set("COMBINACOES", "jogoselecionado", "6");
+        old.settings.set("SUPERSETE", "dezenas", "11 21 31 41 51 61 71");
+        old.settings.set("SUPERSETE", "total_fechamento", "7");
+        const QString file = dir.filePath(QStringLiteral("antigo.vtx"));
+        old.save(vtx::pathFromUtf8(file.toStdString()));
+        QVERIFY(ws()->LoadWorkspace(file));
+        QCOMPARE(child<QComboBox>(w->page(moduleIndex("combinacoes")), "comb_seletor_jogos")->currentIndex(), 7);
+        QCOMPARE(s7->board()->total(), 0); // cleared, not read
+        QCOMPARE(child<QSpinBox>(s7, "SpnFechamentoS7")->value(), 5);
+    }
+};
+
+QTEST_MAIN(TestWorkspace)
+#include "tst_workspace.moc"
