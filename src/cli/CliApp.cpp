@@ -9,6 +9,8 @@
 #include "cli/CmdNormalize.h"
 #include "cli/CmdResults.h"
 #include "cli/CmdSimulate.h"
+#include "cli/CmdStats.h"
+#include "cli/CmdWheel.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -29,6 +31,8 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     CmdFilter filter(app);
     CmdCheck check(app);
     CmdSimulate simulate(app);
+    CmdStats stats(app);
+    CmdWheel wheel(app);
     for (auto* sub : app.get_subcommands({}))
         sub->group("Comandos");
     app.footer("Use \"vantrix-cli COMANDO --help\" para ver as opções de cada comando.");
@@ -66,6 +70,10 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             return check.execute(io);
         if (simulate.chosen())
             return simulate.execute(io);
+        if (stats.chosen())
+            return stats.execute(io);
+        if (wheel.chosen())
+            return wheel.execute(io);
     } catch (const std::exception& e) {
         err << "vantrix-cli: erro: " << e.what() << '\n';
         return 1;

@@ -1,0 +1,270 @@
+#include "cli/CmdStats.h"
+
+#include "cli/CliCoreApp.h"
+#include "cli/CliMessages.h"
+#include "cli/CliValidators.h"
+#include "cli/CmdCheck.h"
+#include "core/betline/TFormatar.h"
+#include "core/catalog/Games.h"
+#include "core/catalog/TInfoJogo.h"
+#include "core/settings/DataPaths.h"
+#include "engine/statistics/TAtrasoDezenas.h"
+#include "engine/statistics/TColunasHV.h"
+#include "engine/statistics/TExportacaoEstatisticas.h"
+#include "engine/statistics/TFrequenciaDezenas.h"
+#include "engine/statistics/TGruposDezenas.h"
+#include "engine/statistics/TOcorrenciaDezenas.h"
+#include "engine/statistics/TTextosEstatisticas.h"
+#include "store/db/Database.h"
+#include "store/results/ResultsLimits.h"
+#include "store/results/TDBResultadoLoterias.h"
+
+#include <QSqlDatabase>
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <ostream>
+
+namespace vtx::cli {
+
+namespace {
+
+// The text the statistics tabs show for a game: each Dupla Sena draw is a game of its own.
+std::string tabName(int game, int draw)
+{
+    if (game == kDuplaSena)
+        return draw == 2 ? "Dupla Sena 2" : "Dupla Sena 1";
+    return std::string(gameName(game));
+}
+
+void printCsv(std::ostream& out, const TabelaExportacao& t)
+{
+    // Captions where the export has one, else the field name.
+    for (std::size_t c = 0; c < t.campos.size(); ++c) {
+        std::string caption = t.campos[c].nome;
+        for (const std::string& l : t.legendas)
+            if (l.rfind(caption + "=", 0) == 0)
+                caption = l.substr(caption.size() + 1);
+        out << (c ? ";" : "") << caption;
+    }
+    out << '\n';
+    for (const auto& row : t.linhas) {
+        for (std::size_t c = 0; c < row.size(); ++c)
+            out << (c ? ";" : "") << row[c];
+        out << '\n';
+    }
+}
+
+std::string decimal(double v)
+{
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.2f", v);
+    std::string s = buf;
+    std::replace(s.begin(), s.end(), '.', ',');
+    return s;
+}
+
+void printMessage(std::ostream& err, const MensagemEstatistica& m)
+{
+    err << "stats: " << m.titulo << ": " << m.texto << '\n';
+}
+
+} // namespace
+
+CmdStats::CmdStats(CLI::App& parent)
+    : m_command(parent.add_subcommand("stats", "Estatísticas da Base de Resultados (Estatísticas)"))
+{
+    usePortugueseHelp(*m_command);
+    m_command->add_option("-g,--game", m_game, "Jogo: \"Mega Sena\", \"Quina\", ... ou o número 0..8")
+        ->type_name("JOGO");
+    m_command->add_option("--draw", m_draw, "Dupla Sena: 1º ou 2º sorteio (padrão 1)")
+        ->type_name("1|2")
+        ->check(integerBetween(1, 2));
+    m_command->add_option("--from", m_from, "Primeiro concurso (padrão: o primeiro da base)")
+        ->type_name("A")
+        ->check(integerBetween(0, 1000000));
+    m_command->add_option("--to", m_to, "Último concurso (padrão: o último da base)")
+        ->type_name("B")
+        ->check(integerBetween(0, 1000000));
+    m_command
+        ->add_option("-k,--kind", m_kind, "Estatística: frequencia, atraso, grupos, colunas ou ocorrencia")
+        ->type_name("TIPO")
+        ->check(CLI::IsMember({ "frequencia", "atraso", "grupos", "colunas", "ocorrencia" }));
+    m_command->add_option("--bars", m_bars, "Frequência / Atrasos: dezenas do gráfico (5 a 100, padrão 5)")
+        ->type_name("N")
+        ->check(integerBetween(5, 100));
+    m_command->add_flag("--least", m_least, "Frequência: dezenas que menos saem");
+    m_command
+        ->add_option("--order", m_order,
+            "Ordem da lista: dezena ou valor (Frequência / Atrasos); dezenas ou qtde (Ocorrência)")
+        ->type_name("ORDEM")
+        ->check(CLI::IsMember({ "dezena", "valor", "dezenas", "qtde" }));
+    m_command->add_option("--size", m_groupSize, "Grupos: dezenas por grupo (padrão 2)")
+        ->type_name("K")
+        ->check(integerBetween(0, 100));
+    m_command->add_option("--limit", m_limit, "Grupos: limite de resultados (500, 1000, 1500 ou 2000)")
+        ->type_name("L")
+        ->check(CLI::IsMember({ 500, 1000, 1500, 2000 }));
+    m_command->add_option("--file", m_file, "Ocorrência: arquivo de jogos (.txt)")->type_name("ARQUIVO");
+    m_command->add_flag(
+        "--details", m_details, "Atrasos: também o maior atraso, a média e as vezes sorteada");
+    m_command->add_flag("--csv", m_csv, "Saída em CSV (separador ;) com as colunas da exportação");
+}
+
+int CmdStats::execute(CliIo& io) const
+{
+    if (m_kind == "ocorrencia") {
+        if (m_file.empty()) {
+            printMessage(io.err, TTextosEstatisticas::arquivoNaoSelecionado());
+            return 2;
+        }
+        const std::filesystem::path file = pathFromUtf8(m_file);
+        if (!std::filesystem::exists(file)) {
+            printMessage(io.err, TTextosEstatisticas::arquivoInexistente());
+            return 1;
+        }
+        std::vector<LinhaOcorrencia> rows = TOcorrenciaDezenas::contarArquivo(file);
+        TOcorrenciaDezenas::ordenar(
+            rows, m_order == "qtde" ? OrdemOcorrencia::QtdeOcorrencias : OrdemOcorrencia::Dezenas);
+        if (m_csv) {
+            printCsv(io.out, TExportacaoEstatisticas::ocorrencia(rows, m_file));
+        } else {
+            io.out << "DEZENAS  QTDE OCORRÊNCIAS\n";
+            for (const LinhaOcorrencia& r : rows)
+                io.out << ListaDezenas::dezena(r.dezena) << "       " << r.qtde << '\n';
+        }
+        io.out.flush();
+        return io.out ? 0 : 1;
+    }
+
+    if (m_game.empty()) {
+        io.err << "stats: informe o jogo com --game\n";
+        return 2;
+    }
+    const std::optional<int> game = CmdCheck::parseGame(m_game);
+    if (!game || *game == kPersonalizado) {
+        io.err << "stats: jogo sem Base de Resultados: " << m_game << '\n';
+        return 2;
+    }
+    const int draw = *game == kDuplaSena ? m_draw : 0;
+    const std::string name = tabName(*game, draw);
+
+    TInfoJogo info;
+    info.Load(*game, draw);
+    const JogoEstatistica jogo = JogoEstatistica::deInfo(info, name);
+    if (m_kind == "frequencia" || m_kind == "atraso")
+        if (const auto m = TTextosEstatisticas::verificarLimite(jogo, m_bars)) {
+            printMessage(io.err, *m);
+            return 2;
+        }
+
+    CliCoreApp app;
+    const std::filesystem::path base = dataFile("resultados\\base_dados_universal.vbd");
+    int first = m_from.value_or(0);
+    int last = m_to.value_or(0);
+    if (!m_from || !m_to) {
+        const QString conn = QStringLiteral("vtx_cli_stats");
+        {
+            QSqlDatabase db = Database::openFile(conn, base);
+            const ContestBounds b = ResultsLimits::LowestHighest(db, name);
+            db.close();
+            if (!m_from)
+                first = b.inicio;
+            if (!m_to)
+                last = b.fim;
+        }
+        QSqlDatabase::removeDatabase(conn);
+    }
+
+    std::vector<SorteioEstatistica> draws;
+    if (first <= last && last > 0) {
+        TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, base);
+        for (const TInfoSorteio& s : reader.ReadRange(std::max(first, 1), last))
+            if (s.concurso != 0)
+                draws.push_back({ s.concurso, s.data, s.dezenas, s.extra });
+    }
+    if (const auto m = TTextosEstatisticas::verificarSorteios(name, draws.size(), last)) {
+        printMessage(io.err, *m);
+        if (m->tipo == 2)
+            io.err << "Atualize com \"vantrix-cli results update\".\n";
+        return 1;
+    }
+    const TSorteiosEstatistica sorteios(draws, jogo.premFim);
+    const std::string title = TTextosEstatisticas::tituloGrafico(name, first, last);
+
+    if (m_kind == "frequencia" || m_kind == "atraso") {
+        const bool atraso = m_kind == "atraso";
+        std::vector<LinhaDezena> rows;
+        std::vector<LinhaDezena> bars;
+        std::vector<AtrasoDezena> details;
+        if (atraso) {
+            ResultadoAtraso r = TAtrasoDezenas::gerar(sorteios, jogo, m_bars);
+            rows = std::move(r.linhas);
+            bars = std::move(r.barras);
+            details = std::move(r.detalhes);
+        } else {
+            ResultadoFrequencia r = TFrequenciaDezenas::gerar(sorteios, jogo, m_bars, !m_least);
+            rows = std::move(r.linhas);
+            bars = std::move(r.barras);
+        }
+        if (m_order == "dezena")
+            ListaDezenas::ordenar(rows, OrdemLista::Dezena);
+        if (m_csv) {
+            printCsv(io.out,
+                atraso ? TExportacaoEstatisticas::atraso(rows, name, first, last)
+                       : TExportacaoEstatisticas::frequencia(rows, name, first, last));
+            return io.out ? 0 : 1;
+        }
+        io.out << title << '\n' << (atraso ? "DEZ  ATRASO" : "DEZ  QTDE");
+        if (m_details && atraso)
+            io.out << "  MAIOR  MÉDIA  VEZES";
+        io.out << '\n';
+        for (const LinhaDezena& r : rows) {
+            const std::string t = r.texto();
+            io.out << t.substr(0, t.find(';')) << "   " << t.substr(t.find(';') + 1);
+            if (m_details && atraso) {
+                const auto d = std::find_if(details.begin(), details.end(),
+                    [&](const AtrasoDezena& x) { return x.dezena == r.dezena; });
+                if (d != details.end())
+                    io.out << "    " << d->maior << "  " << decimal(d->media) << "  " << d->vezes;
+            }
+            io.out << '\n';
+        }
+        io.out << "Gráfico:";
+        for (const LinhaDezena& b : bars)
+            io.out << ' ' << ListaDezenas::dezena(b.dezena) << '=' << b.valor;
+        io.out << '\n';
+    } else if (m_kind == "grupos") {
+        const ResultadoGrupos r = TGruposDezenas::gerar(sorteios, m_groupSize, m_limit);
+        if (m_csv) {
+            printCsv(io.out, TExportacaoEstatisticas::grupos(r.linhas, name, first, last));
+            return io.out ? 0 : 1;
+        }
+        io.out << title << '\n' << "QTDE  GRUPO DE DEZENAS\n";
+        for (const LinhaGrupo& l : r.linhas)
+            io.out << TFormatar::zeroPadded(l.qtde, 4) << "  " << l.grupo << '\n';
+        io.out << "Grupos distintos: " << r.distintos << '\n';
+        if (r.incompleto)
+            io.err << "stats: grupos demais para a memória; a lista vale para os " << r.sorteiosLidos
+                   << " primeiros concursos\n";
+    } else {
+        const ResultadoColunas r = TColunasHV::gerar(sorteios, jogo);
+        const TabelaExportacao t = TExportacaoEstatisticas::colunas(r, name, first, last);
+        if (m_csv) {
+            printCsv(io.out, t);
+            return io.out ? 0 : 1;
+        }
+        io.out << title << '\n';
+        for (const auto& row : t.linhas) {
+            for (std::size_t c = 0; c < row.size(); ++c) {
+                const std::size_t width = c == 0 ? 5 : 3;
+                io.out << row[c] << std::string(row[c].size() < width ? width - row[c].size() : 1, ' ');
+            }
+            io.out << '\n';
+        }
+    }
+    io.out.flush();
+    return io.out ? 0 : 1;
+}
+
+} // namespace vtx::cli
