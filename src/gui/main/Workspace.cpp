@@ -7,6 +7,7 @@
 #include "gui/main/ModuleTable.h"
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/pages/ModulePage.h"
+#include "gui/pages/editor_matrizes/EditorMatrizesPage.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/TLoadingWait.h"
 
@@ -121,6 +122,8 @@ Workspace::Workspace(Tvantrix_principal* window)
     }
     window->openWorkspaceFile = [this](const QString& file) { return LoadWorkspace(file); };
     window->workspaceCloseQuery = [this] { return AskSaveChanges(); };
+    if (auto* editor = qobject_cast<EditorMatrizesPage*>(window->page(moduleIndex("editor_matrizes"))))
+        window->openMatrixFile = [editor](const QString& file) { return editor->openFile(file); };
 }
 
 QList<BetEditor*> Workspace::blockEditors() const

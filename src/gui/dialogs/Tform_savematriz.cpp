@@ -1,0 +1,170 @@
+#include "gui/dialogs/Tform_savematriz.h"
+
+#include "core/catalog/Games.h"
+#include "core/catalog/TInfoJogo.h"
+#include "core/settings/DataPaths.h"
+#include "engine/wheels/MatrixEditor.h"
+#include "engine/wheels/MatrixFile.h"
+#include "engine/wheels/MatrixName.h"
+#include "gui/services/AppContext.h"
+#include "gui/services/TLoadingWait.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace vtx::gui {
+
+namespace {
+
+QSpinBox* figure(QWidget* parent, const char* name)
+{
+    auto* s = new QSpinBox(parent);
+    s->setObjectName(QLatin1String(name));
+    s->setRange(1, 9999);
+    return s;
+}
+
+} // namespace
+
+Tform_savematriz::Tform_savematriz(QStringList lines, QWidget* parent)
+    : QDialog(parent)
+    , m_lines(std::move(lines))
+{
+    setObjectName(QStringLiteral("Tform_savematriz"));
+    setWindowTitle(QStringLiteral("Salvar Matrizes"));
+    m_game = new QComboBox(this);
+    m_game->setObjectName(QStringLiteral("selecao_jogomatriz"));
+    for (const std::string& name : selectorEntries("matriz_salvar"))
+        m_game->addItem(QString::fromStdString(name));
+    m_numbers = figure(this, "p01_qtdedezenas");
+    m_perCard = figure(this, "p02_dezcartao");
+    m_guarantee = figure(this, "p03_guarantee");
+    m_condition = figure(this, "p04_condicao");
+    m_folderLabel = new QLabel(this);
+    m_folderLabel->setObjectName(QStringLiteral("pasta_matriz"));
+    m_nameLabel = new QLabel(this);
+    m_nameLabel->setObjectName(QStringLiteral("nome_matriz"));
+    auto* read = new QPushButton(QStringLiteral("Ler Matriz"), this);
+    read->setObjectName(QStringLiteral("BtnLerMatriz"));
+    auto* save = new QPushButton(QStringLiteral("Salvar"), this);
+    save->setObjectName(QStringLiteral("BtnSalvar"));
+    auto* close = new QPushButton(QStringLiteral("Fechar"), this);
+    close->setObjectName(QStringLiteral("BtnFechar"));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Jogo"), m_game);
+    form->addRow(QStringLiteral("Total Dezenas"), m_numbers);
+    form->addRow(QStringLiteral("Qtde Dezenas Cartão"), m_perCard);
+    form->addRow(QStringLiteral("Garante"), m_guarantee);
+    form->addRow(QStringLiteral("Condição"), m_condition);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(read);
+    buttons->addStretch(1);
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_folderLabel);
+    layout->addWidget(m_nameLabel);
+    layout->addLayout(buttons);
+
+    connect(m_game, &QComboBox::currentIndexChanged, this, &Tform_savematriz::refresh);
+    for (QSpinBox* s : { m_numbers, m_perCard, m_guarantee, m_condition })
+        connect(s, &QSpinBox::valueChanged, this, &Tform_savematriz::refresh);
+    connect(read, &QPushButton::clicked, this, &Tform_savematriz::lerMatriz);
+    connect(save, &QPushButton::clicked, this, [this] { salvar(); });
+    connect(close, &QPushButton::clicked, this, &Tform_savematriz::reject);
+    refresh();
+}
+
+QString Tform_savematriz::folder() const
+{
+    const auto game = gameNumberOfText(m_game->currentText().toStdString());
+    std::string pasta = m_game->currentText().toStdString();
+    if (game) {
+        try {
+            TInfoJogo info;
+            info.Load(*game);
+            pasta = info.ReadString("pasta", pasta);
+        } catch (const std::exception&) {
+            // The game's name stands for its folder.
+        }
+    }
+    try {
+        return QString::fromStdString(pathToUtf8(dataRoot() / "Matrizes" / pathFromUtf8(pasta)));
+    } catch (const std::exception&) {
+        return QString::fromStdString(pasta);
+    }
+}
+
+QString Tform_savematriz::fileName() const
+{
+    const MatrixName name { m_numbers->value(), m_perCard->value(), m_guarantee->value(), m_condition->value() };
+    return QString::fromStdString(name.fileName());
+}
+
+void Tform_savematriz::refresh()
+{
+    m_folderLabel->setText(QStringLiteral("Pasta: ") + folder());
+    m_nameLabel->setText(QStringLiteral("Nome Matriz: ") + fileName());
+}
+
+void Tform_savematriz::lerMatriz()
+{
+    std::vector<std::string> lines;
+    for (const QString& l : m_lines)
+        lines.push_back(l.toStdString());
+    std::optional<MatrixMeasures> m;
+    {
+        TLoadingWait wait;
+        wait.show();
+        m = MatrixEditor::measures(lines);
+    }
+    if (!m) {
+        messenger().simple(this, QStringLiteral("Matriz"),
+            QStringLiteral("Ocorreu um erro no processamento dessa matriz. Tente novamente"), MsgKind::Error);
+        return;
+    }
+    m_numbers->setValue(m->numbers);
+    m_perCard->setValue(m->perCard);
+    messenger().simple(
+        this, QStringLiteral("Definições"), QStringLiteral("Defina a condição e a garantia da matriz!"), MsgKind::Notice);
+}
+
+bool Tform_savematriz::salvar()
+{
+    const std::filesystem::path dir = pathFromUtf8(folder().toStdString());
+    const std::filesystem::path file = dir / pathFromUtf8(fileName().toStdString());
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec)) {
+        const int answer = messenger().simple(this, QStringLiteral("Matriz existente"),
+            QStringLiteral("A matriz %1 já existe. Deseja substitui - la?").arg(QFileInfo(fileName()).completeBaseName()),
+            MsgKind::Question);
+        if (answer != MsgYes) {
+            reject();
+            return false;
+        }
+    }
+    std::vector<std::string> lines;
+    for (const QString& l : m_lines)
+        lines.push_back(l.toStdString());
+    try {
+        MatrixFile::write(file, lines); // replaces the old file in one step
+    } catch (const std::exception& e) {
+        messenger().simple(this, QStringLiteral("Matriz"), QString::fromStdString(e.what()), MsgKind::Error);
+        return false;
+    }
+    m_saved = QString::fromStdString(pathToUtf8(file));
+    accept();
+    return true;
+}
+
+} // namespace vtx::gui

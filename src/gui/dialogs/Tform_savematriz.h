@@ -1,0 +1,44 @@
+#pragma once
+// "Salvar Matrizes": names a matrix by its four figures (numbers, numbers per card, guarantee,
+// condition) and saves the editor's lines, enciphered, into the game's matrix folder.
+
+#include <QDialog>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+namespace vtx::gui {
+
+class Tform_savematriz : public QDialog {
+    Q_OBJECT
+public:
+    explicit Tform_savematriz(QStringList lines, QWidget* parent = nullptr);
+
+    // The folder of the selected game's matrices and the file name the spins give.
+    QString folder() const;
+    QString fileName() const;
+    // The file written by "Salvar"; empty when nothing was saved.
+    QString savedFile() const { return m_saved; }
+
+    // "Ler Matriz": the largest number and the numbers per card, read from the lines.
+    void lerMatriz();
+    // "Salvar". False when nothing was written.
+    bool salvar();
+
+private:
+    void refresh();
+
+    QStringList m_lines;
+    QComboBox* m_game;
+    QSpinBox* m_numbers;
+    QSpinBox* m_perCard;
+    QSpinBox* m_guarantee;
+    QSpinBox* m_condition;
+    QLabel* m_folderLabel;
+    QLabel* m_nameLabel;
+    QString m_saved;
+};
+
+} // namespace vtx::gui

@@ -1,0 +1,151 @@
+// Matrizes and Editor de Matrizes through their object names: the installed matrices listed by the
+// count of chosen numbers, a matrix's totals and its application, the refusals, the random choice,
+// and the editor's open, Ininuga import and save dialog.
+
+#include "engine/wheels/MatrixFile.h"
+#include "core/settings/DataPaths.h"
+#include "gui/dialogs/Tform_savematriz.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/pages/editor_matrizes/EditorMatrizesPage.h"
+#include "gui/pages/matrizes/MatrizesPage.h"
+#include "gui/widgets/NumberBoard.h"
+#include "support/FakeServices.h"
+#include "support/ModalDriver.h"
+#include "support/ShellDataRoot.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+using namespace vtx::gui;
+
+namespace {
+template <class T> T* child(QWidget* w, const char* name)
+{
+    auto* c = w->findChild<T*>(QLatin1String(name));
+    if (!c)
+        qFatal("missing widget %s", name);
+    return c;
+}
+QTreeWidgetItem* itemNamed(QTreeWidget* list, const QString& name)
+{
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0) == name)
+            return list->topLevelItem(i);
+    return nullptr;
+}
+} // namespace
+
+class TestMatrizes : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<vtxtest::FakeServices> fakes;
+    std::unique_ptr<vtxtest::ShellDataRoot> data;
+    QTemporaryDir dir;
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        fakes = std::make_unique<vtxtest::FakeServices>();
+        data = std::make_unique<vtxtest::ShellDataRoot>(QStringLiteral(VTX_STAGED_DATA));
+        QVERIFY(data->isValid());
+    }
+    void cleanup()
+    {
+        data.reset();
+        fakes.reset();
+    }
+
+    void matricesListedAppliedAndRefused()
+    {
+        MatrizesPage page;
+        auto* list = child<QTreeWidget>(&page, "matrizes_listamatrizes");
+        const int numbers[] = { 3, 7, 12, 19, 25, 31, 40, 44, 52, 60 };
+        for (int n : numbers)
+            page.cellClicked(n);
+        QCOMPARE(child<QSpinBox>(&page, "matrizes_qtdedezenas")->value(), 10);
+        QVERIFY(list->topLevelItemCount() > 0);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            QVERIFY(list->topLevelItem(i)->text(0).startsWith(QStringLiteral("10-")));
+        QTreeWidgetItem* item = itemNamed(list, QStringLiteral("10-06-05-05"));
+        QVERIFY(item);
+        QCOMPARE(item->text(1), QStringLiteral("10 Dezenas Garante 05 Pontos Acertando 05"));
+        list->setCurrentItem(item);
+        const int cards = int(vtx::MatrixFile::read(vtx::pathFromUtf8(
+            (page.matrixFolder() + QStringLiteral("/10-06-05-05.mvt")).toStdString())).size());
+        QCOMPARE(child<QLabel>(&page, "matrizes_total_cartao")->text(), QStringLiteral("Total Cartão: %1").arg(cards));
+
+        child<QPushButton>(&page, "jgos_matrizes_gerar")->click();
+        auto* memo = child<BetEditor>(&page, "matrizes_memo");
+        QCOMPARE(memo->lineCount(), cards);
+        const QStringList chosen = QStringLiteral("03 07 12 19 25 31 40 44 52 60").split(QLatin1Char(' '));
+        for (const QString& line : memo->lineList())
+            for (const QString& n : line.split(QLatin1Char(' ')))
+                QVERIFY(chosen.contains(n));
+
+        // One number less: the list is for 9 numbers now; a 10-number matrix is refused.
+        page.cellClicked(60);
+        QCOMPARE(child<QSpinBox>(&page, "matrizes_qtdedezenas")->value(), 9);
+        page.jgos_matrizes_allExecute();
+        list->setCurrentItem(itemNamed(list, QStringLiteral("10-06-05-05")));
+        child<QPushButton>(&page, "jgos_matrizes_gerar")->click();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Quantidade de dezenas erradas"));
+
+        // A random choice of more numbers than the game has is refused.
+        child<QSpinBox>(&page, "matrizes_qtdedezenas")->setValue(61);
+        child<QPushButton>(&page, "matrizes_btgeraraleatorios")->click();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Quantidade maior"));
+        child<QSpinBox>(&page, "matrizes_qtdedezenas")->setValue(12);
+        child<QPushButton>(&page, "matrizes_btgeraraleatorios")->click();
+        QCOMPARE(page.board()->numbers(NumberBoard::CellState::Chosen).size(), 12);
+    }
+
+    void editorImportsAndSaves()
+    {
+        EditorMatrizesPage page;
+        auto* memo = child<BetEditor>(&page, "editmat_memo");
+        const QString bad = dir.filePath(QStringLiteral("x.dat"));
+        {
+            QFile f(bad);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("# Ininuga - Lotto Wheels,  by Tarn Velsik\r\n1 2 3\r\n");
+        }
+        QVERIFY(!page.importIninuga(bad));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Matriz inválida"));
+        QCOMPARE(memo->length(), 0);
+
+        memo->setText(QStringLiteral("01 02 03 04 05 06\n01 02 03 07 08 09\n04 05 06 07 08 09"));
+        vtxtest::onNextModal([](QWidget* w) {
+            vtxtest::clickButton(w, QStringLiteral("BtnLerMatriz"));
+            child<QComboBox>(w, "selecao_jogomatriz")->setCurrentIndex(0);
+            child<QSpinBox>(w, "p03_guarantee")->setValue(3);
+            child<QSpinBox>(w, "p04_condicao")->setValue(4);
+            QCOMPARE(child<QLabel>(w, "nome_matriz")->text(), QStringLiteral("Nome Matriz: 09-06-03-04.mvt"));
+            vtxtest::clickButton(w, QStringLiteral("BtnSalvar"));
+        });
+        child<QPushButton>(&page, "jgos_edmat_salvar")->click();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Definições"));
+        QCOMPARE(child<QLabel>(&page, "nome_matriz")->text(), QStringLiteral("Arquivo da Matriz: 09-06-03-04.mvt"));
+        const QString saved = page.arquivoMatriz();
+        QVERIFY(QFile::exists(saved));
+        QCOMPARE(vtx::MatrixFile::read(vtx::pathFromUtf8(saved.toStdString())).size(), std::size_t(3));
+
+        // Opening it again gives the lines back.
+        child<QPushButton>(&page, "jgos_edmat_novo")->click();
+        QCOMPARE(memo->length(), 0);
+        QVERIFY(page.openFile(saved));
+        QCOMPARE(memo->lineList().size(), 3);
+        QCOMPARE(memo->lineList().first(), QStringLiteral("01 02 03 04 05 06"));
+    }
+};
+
+QTEST_MAIN(TestMatrizes)
+#include "tst_matrizes.moc"
