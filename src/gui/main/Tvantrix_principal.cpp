@@ -1,5 +1,6 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/main/Workspace.h"
+#include "gui/pages/estatisticas/EstatisticasPage.h"
 
 #include "core/betline/BetLine.h"
 #include "core/catalog/Games.h"
@@ -139,6 +140,14 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
         results->setContestOrder(ini_config->ReadInteger("config", "ordem_concurso", 0));
         results->openUpdateDialog
             = [this](QWidget* owner) { Tform_atualizar_novo_resultados::Executar(owner, *ini_config); };
+    }
+    // The statistics page offers the update of an empty base the same way.
+    if (auto* statistics = qobject_cast<EstatisticasPage*>(page(kStatisticsPage))) {
+        connect(statistics, &EstatisticasPage::atualizarResultadosSolicitado, this, [this](int) {
+            openModuleFromMenu(kResultsPage);
+            if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage)))
+                results->jgos_resultados_atualiza();
+        });
     }
     // A simulation over an empty base offers the update: show the results module and run it there.
     if (auto* simulation = qobject_cast<SimulacoesPage*>(page(kSimulationPage))) {

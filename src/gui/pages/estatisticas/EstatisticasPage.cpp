@@ -1,15 +1,411 @@
 #include "gui/pages/estatisticas/EstatisticasPage.h"
 
+#include "core/catalog/Games.h"
+#include "core/catalog/TInfoJogo.h"
+#include "core/settings/DataPaths.h"
+#include "engine/statistics/TAtrasoDezenas.h"
+#include "engine/statistics/TColunasHV.h"
+#include "engine/statistics/TFrequenciaDezenas.h"
+#include "engine/statistics/TGruposDezenas.h"
+#include "engine/statistics/TListaEstatisticas.h"
+#include "engine/statistics/TTextosEstatisticas.h"
+#include "gui/main/ModuleTable.h"
+#include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/conferencia/CheckingPrizeData.h"
+#include "gui/services/AppContext.h"
+#include "gui/services/ProgressRunner.h"
+#include "store/db/Database.h"
+#include "store/results/ResultsLimits.h"
+#include "store/results/TDBResultadoLoterias.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QButtonGroup>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPieSeries>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <QValueAxis>
+#include <QVBoxLayout>
+
 namespace vtx::gui {
+
+namespace {
+
+template <class T> T* named(T* w, const char* name)
+{
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+std::filesystem::path resultsFile()
+{
+    return Database::isRegistered(Database::kMain) ? Database::fileOf(Database::kMain)
+                                                   : dataFile("resultados\\base_dados_universal.vbd");
+}
+
+QTreeWidget* twoColumnList(QWidget* parent, const char* name, const QString& a, const QString& b)
+{
+    auto* list = named(new QTreeWidget(parent), name);
+    list->setHeaderLabels({ a, b });
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    list->setMinimumWidth(180);
+    return list;
+}
+
+QColor colourOf(std::uint32_t rgb)
+{
+    return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+void showBars(QChartView* view, const std::vector<LinhaDezena>& bars, const QColor& colour, const QString& title)
+{
+    auto* chart = new QChart;
+    auto* set = new QBarSet(QString());
+    set->setColor(colour);
+    QStringList labels;
+    int top = 0;
+    for (const LinhaDezena& b : bars) {
+        *set << b.valor;
+        labels << qs(ListaDezenas::dezena(b.dezena));
+        top = std::max(top, b.valor);
+    }
+    auto* series = new QBarSeries;
+    series->append(set);
+    series->setLabelsVisible(true);
+    chart->addSeries(series);
+    auto* x = new QBarCategoryAxis;
+    x->append(labels);
+    chart->addAxis(x, Qt::AlignBottom);
+    series->attachAxis(x);
+    auto* y = new QValueAxis;
+    y->setRange(0, std::max(1, top) * 1.1);
+    y->setLabelFormat(QStringLiteral("%d"));
+    chart->addAxis(y, Qt::AlignLeft);
+    series->attachAxis(y);
+    chart->legend()->hide();
+    chart->setTitle(title);
+    QChart* old = view->chart();
+    view->setChart(chart);
+    delete old;
+}
+
+void clearChart(QChartView* view)
+{
+    QChart* old = view->chart();
+    view->setChart(new QChart);
+    delete old;
+}
+
+} // namespace
 
 EstatisticasPage::EstatisticasPage(QWidget* parent)
     : ModulePage(kStatisticsPage, parent)
 {
-    buildUnderConstruction({});
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(new QLabel(
+        QStringLiteral("Digite o nome ou o termo da estatística e tecle <ENTER> (ou tecle <F3> para listar todas)"), this));
+    m_search = named(new QLineEdit(this), "NomeEstatisticas");
+    searchRow->addWidget(m_search, 1);
+    pageLayout()->addLayout(searchRow);
+
+    m_listPanel = named(new QWidget(this), "RzPnEstatisticas");
+    auto* listLayout = new QVBoxLayout(m_listPanel);
+    m_catalogue = named(new QTreeWidget(m_listPanel), "NxGridListaEstatisticas");
+    m_catalogue->setHeaderLabels({ QStringLiteral("Estatística"), QStringLiteral("Aba"), QStringLiteral("Descrição") });
+    m_catalogue->setRootIsDecorated(false);
+    m_info = new QLabel(m_listPanel);
+    m_info->setWordWrap(true);
+    listLayout->addWidget(m_catalogue, 1);
+    listLayout->addWidget(m_info);
+    m_listPanel->setVisible(false);
+    pageLayout()->addWidget(m_listPanel, 1);
+
+    m_tabs = named(new QTabWidget(this), "pagina_estatisticas_geral");
+    const std::vector<TItemEstatistica> all = TListaEstatisticas::todas();
+    for (const TItemEstatistica& item : all) {
+        QWidget* tab = nullptr;
+        switch (item.aba) {
+        case 0:
+            tab = buildFrequencyTab();
+            break;
+        case 1:
+            tab = buildDelayTab();
+            break;
+        case 2:
+            tab = buildGroupsTab();
+            break;
+        case 3:
+            tab = buildColumnsTab();
+            break;
+        case 5:
+            tab = buildOccurrenceTab();
+            break;
+        default: {
+            tab = new QWidget;
+            auto* l = new QVBoxLayout(tab);
+            l->addWidget(new QLabel(QStringLiteral("%1 — em construção").arg(qs(item.nome)), tab));
+            l->addStretch(1);
+        }
+        }
+        m_tabs->addTab(tab, qs(item.nome));
+    }
+    pageLayout()->addWidget(m_tabs, 1);
+
+    connect(m_search, &QLineEdit::returnPressed, this, [this] { NomeEstatisticasKeyPress(m_search->text()); });
+    connect(m_catalogue, &QTreeWidget::itemDoubleClicked, this,
+        [this](QTreeWidgetItem* item) { NxGridListaEstatisticasCellDblClick(m_catalogue->indexOfTopLevelItem(item)); });
+    connect(m_catalogue, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+        if (item)
+            m_info->setText(item->text(2));
+    });
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this](int tab) {
+        // Lists that hold results keep their range.
+        const bool keep = (tab == 0 && m_freqList->topLevelItemCount() > 0)
+            || (tab == 1 && m_delayList->topLevelItemCount() > 0) || (tab == 2 && m_groupList->topLevelItemCount() > 0);
+        if (!keep)
+            refreshRange(tab);
+    });
+    for (int tab = 0; tab < 18; ++tab)
+        refreshRange(tab);
+    if (!appContext().frequency)
+        appContext().frequency = this;
+}
+
+EstatisticasPage::~EstatisticasPage()
+{
+    if (appContext().frequency == this)
+        appContext().frequency = nullptr;
+}
+
+QWidget* EstatisticasPage::rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last)
+{
+    auto* row = new QWidget(parent);
+    auto* l = new QHBoxLayout(row);
+    l->setContentsMargins(0, 0, 0, 0);
+    RangeBoxes& r = m_ranges[tab];
+    r.game = named(new QComboBox(row), game);
+    for (const std::string& name : selectorEntries("estatisticas"))
+        r.game->addItem(qs(name));
+    r.first = named(new QSpinBox(row), first);
+    r.last = named(new QSpinBox(row), last);
+    auto* all = new QPushButton(QStringLiteral("Selecionar todos os concursos"), row);
+    all->setObjectName(QStringLiteral("todos_%1").arg(tab));
+    l->addWidget(new QLabel(QStringLiteral("Jogo:"), row));
+    l->addWidget(r.game);
+    l->addWidget(new QLabel(QStringLiteral("Ínicio"), row));
+    l->addWidget(r.first);
+    l->addWidget(new QLabel(QStringLiteral("Fim"), row));
+    l->addWidget(r.last);
+    l->addWidget(all);
+    l->addStretch(1);
+    connect(all, &QPushButton::clicked, this, [this, tab] { refreshRange(tab); });
+    connect(r.game, &QComboBox::currentIndexChanged, this, [this, tab] {
+        refreshRange(tab);
+        if (tab == 0) {
+            m_freqList->clear();
+            m_freqRows.clear();
+            clearChart(m_freqChart);
+        } else if (tab == 1) {
+            m_delayList->clear();
+            m_delayRows.clear();
+            clearChart(m_delayChart);
+        } else if (tab == 2) {
+            m_groupList->clear();
+            clearChart(m_groupChart);
+        } else if (tab == 3) {
+            m_columnsGrid->clear();
+            m_columnsGrid->setRowCount(0);
+        }
+    });
+    return row;
+}
+
+QWidget* EstatisticasPage::buildFrequencyTab()
+{
+    auto* tab = new QWidget;
+    auto* l = new QVBoxLayout(tab);
+    l->addWidget(rangeRow(tab, 0, "estatisticas_selecao", "conc_inicio", "conc_fim"));
+    auto* opts = new QHBoxLayout;
+    m_freqBars = named(new QSpinBox(tab), "estatistica_qtde");
+    m_freqBars->setRange(5, 100);
+    m_freqKind = new QButtonGroup(tab);
+    auto* more = named(new QRadioButton(QStringLiteral("dezenas que mais saem"), tab), "estatistica_mais");
+    auto* less = named(new QRadioButton(QStringLiteral("dezenas que menos saem"), tab), "estatistica_menos");
+    m_freqKind->addButton(more, 0);
+    m_freqKind->addButton(less, 1);
+    more->setChecked(true);
+    m_freqOrder = named(new QComboBox(tab), "estatistica_tipoord");
+    m_freqOrder->addItems({ QStringLiteral("Dezena"), QStringLiteral("Quantidade") });
+    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), tab), "jgos_est_gerar");
+    opts->addWidget(new QLabel(QStringLiteral("Quantidade:"), tab));
+    opts->addWidget(m_freqBars);
+    opts->addWidget(more);
+    opts->addWidget(less);
+    opts->addWidget(new QLabel(QStringLiteral("Ordenar:"), tab));
+    opts->addWidget(m_freqOrder);
+    opts->addStretch(1);
+    opts->addWidget(generate);
+    l->addLayout(opts);
+    auto* body = new QHBoxLayout;
+    m_freqList = twoColumnList(tab, "estatistica_quadro", QStringLiteral("DEZ"), QStringLiteral("QTDE"));
+    m_freqChart = named(new QChartView(tab), "estatistica_grafico");
+    body->addWidget(m_freqList);
+    body->addWidget(m_freqChart, 1);
+    l->addLayout(body, 1);
+    connect(generate, &QPushButton::clicked, this, [this] { jgos_est_gerarExecute(); });
+    connect(m_freqOrder, &QComboBox::currentIndexChanged, this, &EstatisticasPage::jgos_est_ordgeralExecute);
+    return tab;
+}
+
+QWidget* EstatisticasPage::buildDelayTab()
+{
+    auto* tab = new QWidget;
+    auto* l = new QVBoxLayout(tab);
+    l->addWidget(rangeRow(tab, 1, "estatistica_selecao_atraso", "conc_inicio_atraso", "conc_fim_atraso"));
+    auto* opts = new QHBoxLayout;
+    m_delayBars = named(new QSpinBox(tab), "est_dz_atraso");
+    m_delayBars->setRange(5, 100);
+    m_delayOrder = named(new QComboBox(tab), "atraso_estatisticas");
+    m_delayOrder->addItems({ QStringLiteral("Dezena"), QStringLiteral("Atraso") });
+    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), tab), "jgos_atraso_gerar");
+    opts->addWidget(new QLabel(QStringLiteral("Quantidade:"), tab));
+    opts->addWidget(m_delayBars);
+    opts->addWidget(new QLabel(QStringLiteral("Ordenar:"), tab));
+    opts->addWidget(m_delayOrder);
+    opts->addStretch(1);
+    opts->addWidget(generate);
+    l->addLayout(opts);
+    auto* body = new QHBoxLayout;
+    m_delayList = twoColumnList(tab, "quadro_atrasos", QStringLiteral("DEZ"), QStringLiteral("ATRASO"));
+    m_delayChart = named(new QChartView(tab), "estatistica_atraso");
+    body->addWidget(m_delayList);
+    body->addWidget(m_delayChart, 1);
+    l->addLayout(body, 1);
+    connect(generate, &QPushButton::clicked, this, [this] { jgos_atraso_gerarExecute(); });
+    connect(m_delayOrder, &QComboBox::currentIndexChanged, this, &EstatisticasPage::jgos_atraso_geralExecute);
+    return tab;
+}
+
+QWidget* EstatisticasPage::buildGroupsTab()
+{
+    auto* tab = new QWidget;
+    auto* l = new QVBoxLayout(tab);
+    l->addWidget(rangeRow(tab, 2, "est_grupos_selecao", "conc_inicio_grupos", "conc_fim_grupos"));
+    auto* opts = new QHBoxLayout;
+    m_groupSize = named(new QSpinBox(tab), "est_dz_grupos");
+    m_groupSize->setRange(0, 100);
+    m_groupSize->setValue(2);
+    auto* limits = named(new QWidget(tab), "grlinhas");
+    auto* ll = new QHBoxLayout(limits);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->addWidget(new QLabel(QStringLiteral("Limite Resultados Grupos"), limits));
+    m_groupLimit = new QButtonGroup(limits);
+    for (int i = 0; i < int(TGruposDezenas::kLimites.size()); ++i) {
+        auto* r = new QRadioButton(QString::number(TGruposDezenas::kLimites[std::size_t(i)]), limits);
+        r->setObjectName(QStringLiteral("grlinhas_%1").arg(i));
+        m_groupLimit->addButton(r, i);
+        ll->addWidget(r);
+    }
+    m_groupLimit->button(0)->setChecked(true);
+    auto* generate = named(new QPushButton(QStringLiteral("&Gerar"), tab), "jgos_grupo_gerar");
+    opts->addWidget(new QLabel(QStringLiteral("Dezenas por grupo:"), tab));
+    opts->addWidget(m_groupSize);
+    opts->addWidget(limits);
+    opts->addStretch(1);
+    opts->addWidget(generate);
+    l->addLayout(opts);
+    auto* warning = named(new QLabel(QStringLiteral("A geração de grupos de dezenas exige muito do computador e pode "
+                                                    "parecer que ele travou; aguarde o fim ou use o botão Parar."),
+                              tab),
+        "warning_info");
+    warning->setWordWrap(true);
+    l->addWidget(warning);
+    auto* body = new QHBoxLayout;
+    m_groupList = twoColumnList(tab, "est_grupos_quadro", QStringLiteral("QTDE"), QStringLiteral("GRUPO DE DEZENAS"));
+    m_groupChart = named(new QChartView(tab), "grafico_grupos");
+    body->addWidget(m_groupList, 1);
+    body->addWidget(m_groupChart, 1);
+    l->addLayout(body, 1);
+    connect(generate, &QPushButton::clicked, this, [this] { jgos_grupo_gerarExecute(); });
+    return tab;
+}
+
+QWidget* EstatisticasPage::buildColumnsTab()
+{
+    auto* tab = new QWidget;
+    auto* l = new QVBoxLayout(tab);
+    l->addWidget(rangeRow(tab, 3, "est_colunas_selecao", "colunas_concurso_inicio", "colunas_concurso_fim"));
+    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), tab), "jgos_est_colunasgerar");
+    auto* row = new QHBoxLayout;
+    m_columnsLabel = named(new QLabel(tab), "label_colunas");
+    row->addWidget(m_columnsLabel, 1);
+    row->addWidget(generate);
+    l->addLayout(row);
+    m_columnsGrid = named(new QTableWidget(tab), "colunas_jogos");
+    m_columnsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(m_columnsGrid, 1);
+    connect(generate, &QPushButton::clicked, this, [this] { jgos_est_colunasgerarExecute(); });
+    return tab;
+}
+
+QWidget* EstatisticasPage::buildOccurrenceTab()
+{
+    auto* tab = new QWidget;
+    auto* l = new QVBoxLayout(tab);
+    auto* row = new QHBoxLayout;
+    m_occurrenceFile = named(new QLineEdit(tab), "local_ocorrencia");
+    auto* open = named(new QPushButton(QStringLiteral("..."), tab), "bt_abrir_file");
+    m_occurrenceOrder = named(new QComboBox(tab), "ordenar_ocorrencia");
+    m_occurrenceOrder->addItems({ QStringLiteral("Dezenas"), QStringLiteral("Qte Ocorrências") });
+    auto* process = named(new QPushButton(QStringLiteral("Processar"), tab), "jgos_processar_ocorrencia");
+    row->addWidget(new QLabel(QStringLiteral("Arquivo:"), tab));
+    row->addWidget(m_occurrenceFile, 1);
+    row->addWidget(open);
+    row->addWidget(m_occurrenceOrder);
+    row->addWidget(process);
+    l->addLayout(row);
+    m_occurrenceGrid = named(new QTableWidget(0, 2, tab), "ocorrencia_dz");
+    m_occurrenceGrid->setHorizontalHeaderLabels({ QStringLiteral(" Dezenas"), QStringLiteral(" Qtde \n Ocorrências") });
+    m_occurrenceGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(m_occurrenceGrid, 1);
+    connect(open, &QPushButton::clicked, this, &EstatisticasPage::bt_abrir_fileClick);
+    connect(process, &QPushButton::clicked, this, [this] { jgos_processar_ocorrenciaExecute(); });
+    connect(m_occurrenceOrder, &QComboBox::currentIndexChanged, this, &EstatisticasPage::ordenar_ocorrenciaChange);
+    return tab;
+}
+
+int EstatisticasPage::openTab() const
+{
+    return m_tabs ? m_tabs->currentIndex() : 0;
 }
 
 QString EstatisticasPage::openTabName() const
 {
+    const int tab = openTab();
+    for (const TItemEstatistica& item : TListaEstatisticas::todas())
+        if (item.aba == tab)
+            return qs(item.nome);
     return QStringLiteral("Frequência");
 }
 
@@ -22,6 +418,352 @@ QString EstatisticasPage::helpTopic() const
 {
     const std::string_view topic = statisticsHelpTopic(openTab());
     return QString::fromUtf8(topic.data(), static_cast<qsizetype>(topic.size()));
+}
+
+void EstatisticasPage::showTab(int tab)
+{
+    m_tabs->setCurrentIndex(tab);
+}
+
+bool EstatisticasPage::listShown() const
+{
+    return m_listPanel->isVisible() || !m_listPanel->isHidden();
+}
+
+void EstatisticasPage::NomeEstatisticasKeyPress(const QString& text)
+{
+    m_catalogue->clear();
+    for (const TItemEstatistica& item : TListaEstatisticas::buscar(text.toStdString()))
+        m_catalogue->addTopLevelItem(
+            new QTreeWidgetItem(QStringList { qs(item.nome), QString::number(item.aba), qs(item.descricao) }));
+    m_info->setText(QStringLiteral("<i>Selecione uma estatística com um <b>duplo clique</b></i>"));
+    m_listPanel->setVisible(true);
+}
+
+void EstatisticasPage::NxGridListaEstatisticasCellDblClick(int row)
+{
+    const QTreeWidgetItem* item = m_catalogue->topLevelItem(row);
+    if (!item)
+        return;
+    m_listPanel->setVisible(false);
+    showTab(item->text(1).toInt());
+    m_search->clear();
+    if (QWidget* w = window())
+        if (w != this)
+            w->setWindowTitle(w->windowTitle()); // the main window refreshes its title on page shows
+}
+
+bool EstatisticasPage::toggleListPanel()
+{
+    if (!m_listPanel->isHidden()) {
+        m_listPanel->setVisible(false);
+        return true;
+    }
+    NomeEstatisticasKeyPress(QString());
+    return true;
+}
+
+bool EstatisticasPage::hideListPanel()
+{
+    if (m_listPanel->isHidden())
+        return false;
+    m_listPanel->setVisible(false);
+    return true;
+}
+
+void EstatisticasPage::refreshRange(int tab)
+{
+    if (tab < 0 || tab >= 18 || !m_ranges[tab].game)
+        return;
+    RangeBoxes& r = m_ranges[tab];
+    const std::string name = r.game->currentText().toStdString();
+    ContestBounds bounds {};
+    if (gameNumberOfText(name).value_or(kPersonalizado) != kPersonalizado)
+        CheckingPrizeData::withResults([&](QSqlDatabase db) { bounds = ResultsLimits::LowestHighest(db, name); });
+    const bool any = bounds.fim > 0;
+    for (QSpinBox* box : { r.first, r.last }) {
+        const QSignalBlocker quiet(box);
+        box->setRange(any ? bounds.inicio : 0, any ? bounds.fim : 0);
+        box->setEnabled(any);
+    }
+    r.first->setValue(any ? bounds.inicio : 0);
+    r.last->setValue(any ? bounds.fim : 0);
+}
+
+bool EstatisticasPage::readDraws(int tab, int bars, std::vector<int>* firstLast, JogoEstatistica& jogo,
+    std::unique_ptr<TSorteiosEstatistica>& draws)
+{
+    const RangeBoxes& r = m_ranges[tab];
+    const std::string name = r.game->currentText().toStdString();
+    const auto game = gameNumberOfText(name);
+    if (!game || *game == kPersonalizado)
+        return false;
+    const int draw = *game == kDuplaSena ? (name.ends_with('2') ? 2 : 1) : 0;
+    auto show = [this](const MensagemEstatistica& m) {
+        return messenger().simple(this, qs(m.titulo), qs(m.texto), static_cast<MsgKind>(m.tipo));
+    };
+    try {
+        TInfoJogo info(GamePageSupport::settingsFile());
+        info.Load(*game, draw);
+        jogo = JogoEstatistica::deInfo(info, name);
+        if (bars > 0)
+            if (const auto m = TTextosEstatisticas::verificarLimite(jogo, bars)) {
+                show(*m);
+                return false;
+            }
+        const int first = r.first->value();
+        const int last = r.last->value();
+        std::vector<SorteioEstatistica> list;
+        if (first <= last && last > 0) {
+            TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, resultsFile());
+            for (const TInfoSorteio& s : reader.ReadRange(std::max(first, 1), last))
+                if (s.concurso != 0)
+                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
+        }
+        if (const auto m = TTextosEstatisticas::verificarSorteios(name, list.size(), last)) {
+            if (show(*m) == MsgYes && m->tipo == 2)
+                Q_EMIT atualizarResultadosSolicitado(*game);
+            return false;
+        }
+        if (firstLast)
+            *firstLast = { first, last };
+        draws = std::make_unique<TSorteiosEstatistica>(list, jogo.premFim);
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    return true;
+}
+
+void EstatisticasPage::showRows(QTreeWidget* list, const std::vector<LinhaDezena>& rows)
+{
+    list->clear();
+    for (const LinhaDezena& row : rows) {
+        const QString text = qs(row.texto());
+        list->addTopLevelItem(new QTreeWidgetItem(text.split(QLatin1Char(';'))));
+    }
+}
+
+bool EstatisticasPage::jgos_est_gerarExecute()
+{
+    JogoEstatistica jogo;
+    std::unique_ptr<TSorteiosEstatistica> draws;
+    std::vector<int> range;
+    if (!readDraws(0, m_freqBars->value(), &range, jogo, draws))
+        return false;
+    clearChart(m_freqChart);
+    ResultadoFrequencia result;
+    RunOptions options(QString::fromLatin1(TTextosEstatisticas::kVerificandoDezenas), false);
+    ProgressRunner::run(this, options, [&](Progress& p) {
+        result = TFrequenciaDezenas::gerar(*draws, jogo, m_freqBars->value(), m_freqKind->checkedId() == 0, &p);
+    });
+    m_freqRows = result.linhas;
+    showRows(m_freqList, m_freqRows);
+    {
+        const QSignalBlocker quiet(m_freqOrder);
+        m_freqOrder->setCurrentIndex(1);
+    }
+    showBars(m_freqChart, result.barras, colourOf(jogo.cor),
+        qs(TTextosEstatisticas::tituloGrafico(jogo.nome, range[0], range[1])));
+    return true;
+}
+
+bool EstatisticasPage::jgos_atraso_gerarExecute()
+{
+    JogoEstatistica jogo;
+    std::unique_ptr<TSorteiosEstatistica> draws;
+    std::vector<int> range;
+    if (!readDraws(1, m_delayBars->value(), &range, jogo, draws))
+        return false;
+    clearChart(m_delayChart);
+    ResultadoAtraso result;
+    RunOptions options(QString::fromLatin1(TTextosEstatisticas::kVerificandoDezenas), false);
+    ProgressRunner::run(
+        this, options, [&](Progress& p) { result = TAtrasoDezenas::gerar(*draws, jogo, m_delayBars->value(), &p); });
+    m_delayRows = result.linhas;
+    showRows(m_delayList, m_delayRows);
+    {
+        const QSignalBlocker quiet(m_delayOrder);
+        m_delayOrder->setCurrentIndex(1);
+    }
+    showBars(m_delayChart, result.barras, colourOf(jogo.cor),
+        qs(TTextosEstatisticas::tituloGrafico(jogo.nome, range[0], range[1])));
+    return true;
+}
+
+bool EstatisticasPage::jgos_grupo_gerarExecute()
+{
+    JogoEstatistica jogo;
+    std::unique_ptr<TSorteiosEstatistica> draws;
+    if (!readDraws(2, 0, nullptr, jogo, draws))
+        return false;
+    const int limit = TGruposDezenas::kLimites[std::size_t(std::max(0, m_groupLimit->checkedId()))];
+    ResultadoGrupos result;
+    RunOptions options(QString::fromLatin1(TTextosEstatisticas::kAnalisandoGrupos), true);
+    options.showCancelled = false;
+    ProgressRunner::run(
+        this, options, [&](Progress& p) { result = TGruposDezenas::gerar(*draws, m_groupSize->value(), limit, &p); });
+    m_groupList->clear();
+    for (const LinhaGrupo& g : result.linhas)
+        m_groupList->addTopLevelItem(new QTreeWidgetItem(qs(g.texto()).split(QLatin1Char(';'))));
+    auto* chart = new QChart;
+    auto* pie = new QPieSeries;
+    const std::vector<LinhaGrupo> slices = TGruposDezenas::fatias(result);
+    for (std::size_t i = 0; i < slices.size(); ++i) {
+        QPieSlice* s = pie->append(qs(slices[i].grupo).trimmed(), slices[i].qtde);
+        s->setColor(colourOf(TGruposDezenas::kCoresFatias[i % TGruposDezenas::kCoresFatias.size()]));
+        s->setLabelVisible(true);
+    }
+    chart->addSeries(pie);
+    QChart* old = m_groupChart->chart();
+    m_groupChart->setChart(chart);
+    delete old;
+    if (result.cancelado)
+        showCancelledMessage(this);
+    return true;
+}
+
+bool EstatisticasPage::jgos_est_colunasgerarExecute()
+{
+    JogoEstatistica jogo;
+    std::unique_ptr<TSorteiosEstatistica> draws;
+    std::vector<int> range;
+    if (!readDraws(3, 0, &range, jogo, draws))
+        return false;
+    const ResultadoColunas result = TColunasHV::gerar(*draws, jogo);
+    const int rows = int(result.celulas.size());
+    m_columnsGrid->clear();
+    m_columnsGrid->setRowCount(rows + 1);
+    m_columnsGrid->setColumnCount(result.colunas + 1);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < result.colunas && c < int(result.celulas[std::size_t(r)].size()); ++c)
+            m_columnsGrid->setItem(r, c, new QTableWidgetItem(qs(result.celulas[std::size_t(r)][std::size_t(c)])));
+        if (r < int(result.maximoH.size()))
+            m_columnsGrid->setItem(r, result.colunas, new QTableWidgetItem(QString::number(result.maximoH[std::size_t(r)])));
+    }
+    for (int c = 0; c < result.colunas && c < int(result.maximoV.size()); ++c)
+        m_columnsGrid->setItem(rows, c, new QTableWidgetItem(QString::number(result.maximoV[std::size_t(c)])));
+    m_columnsLabel->setText(qs(TTextosEstatisticas::tituloGrafico(jogo.nome, range[0], range[1])));
+    return true;
+}
+
+void EstatisticasPage::bt_abrir_fileClick()
+{
+    const QString file = fileDialogs().openFileName(
+        this, QStringLiteral("Abrir"), QString(), QStringLiteral("Arquivo de Texto (*.txt)"));
+    if (!file.isEmpty())
+        m_occurrenceFile->setText(file);
+}
+
+bool EstatisticasPage::jgos_processar_ocorrenciaExecute()
+{
+    const QString file = m_occurrenceFile->text().trimmed();
+    auto show = [this](const MensagemEstatistica& m) {
+        messenger().simple(this, qs(m.titulo), qs(m.texto), static_cast<MsgKind>(m.tipo));
+    };
+    if (file.isEmpty()) {
+        show(TTextosEstatisticas::arquivoNaoSelecionado());
+        return false;
+    }
+    if (!QFileInfo::exists(file)) {
+        show(TTextosEstatisticas::arquivoInexistente());
+        return false;
+    }
+    try {
+        m_occurrenceRows = TOcorrenciaDezenas::contarArquivo(pathFromUtf8(file.toStdString()));
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    ordenar_ocorrenciaChange();
+    return true;
+}
+
+void EstatisticasPage::ordenar_ocorrenciaChange()
+{
+    TOcorrenciaDezenas::ordenar(m_occurrenceRows,
+        m_occurrenceOrder->currentIndex() == 0 ? OrdemOcorrencia::Dezenas : OrdemOcorrencia::QtdeOcorrencias);
+    m_occurrenceGrid->setRowCount(int(m_occurrenceRows.size()));
+    for (int i = 0; i < int(m_occurrenceRows.size()); ++i) {
+        m_occurrenceGrid->setItem(i, 0, new QTableWidgetItem(qs(ListaDezenas::dezena(m_occurrenceRows[std::size_t(i)].dezena))));
+        m_occurrenceGrid->setItem(i, 1, new QTableWidgetItem(QString::number(m_occurrenceRows[std::size_t(i)].qtde)));
+    }
+}
+
+void EstatisticasPage::jgos_est_ordgeralExecute()
+{
+    if (m_freqRows.empty())
+        return;
+    ListaDezenas::ordenar(m_freqRows, m_freqOrder->currentIndex() == 0 ? OrdemLista::Dezena : OrdemLista::Valor);
+    showRows(m_freqList, m_freqRows);
+}
+
+void EstatisticasPage::jgos_atraso_geralExecute()
+{
+    if (m_delayRows.empty())
+        return;
+    ListaDezenas::ordenar(m_delayRows, m_delayOrder->currentIndex() == 0 ? OrdemLista::Dezena : OrdemLista::Valor);
+    showRows(m_delayList, m_delayRows);
+}
+
+void EstatisticasPage::resetWorkspace()
+{
+    m_freqList->clear();
+    m_freqRows.clear();
+    clearChart(m_freqChart);
+    m_delayList->clear();
+    m_delayRows.clear();
+    clearChart(m_delayChart);
+    m_groupList->clear();
+    clearChart(m_groupChart);
+    m_columnsGrid->clear();
+    m_columnsGrid->setRowCount(0);
+    m_occurrenceRows.clear();
+    m_occurrenceGrid->setRowCount(0);
+    m_freqOrder->setCurrentIndex(0);
+    m_freqBars->setValue(5);
+    m_freqKind->button(0)->setChecked(true);
+    for (RangeBoxes& r : m_ranges)
+        if (r.game)
+            r.game->setCurrentIndex(0);
+    showTab(0);
+}
+
+// --- the number picker's "Dezenas Mais Saem" -------------------------------------------------------
+
+int EstatisticasPage::game() const
+{
+    return gameNumberOfText(m_ranges[0].game->currentText().toStdString()).value_or(kMegaSena);
+}
+
+int EstatisticasPage::draw() const
+{
+    const QString text = m_ranges[0].game->currentText();
+    return game() == kDuplaSena ? (text.endsWith(QLatin1Char('2')) ? 2 : 1) : 0;
+}
+
+bool EstatisticasPage::isEmpty() const
+{
+    return m_freqRows.empty();
+}
+
+bool EstatisticasPage::orderedByNumber() const
+{
+    return m_freqOrder->currentIndex() == 0;
+}
+
+void EstatisticasPage::orderByFrequency()
+{
+    m_freqOrder->setCurrentIndex(1);
+    jgos_est_ordgeralExecute();
+}
+
+QList<int> EstatisticasPage::numbers() const
+{
+    QList<int> out;
+    for (const LinhaDezena& row : m_freqRows)
+        out << row.dezena;
+    return out;
 }
 
 } // namespace vtx::gui

@@ -1,20 +1,128 @@
 #pragma once
 
 #include "gui/pages/ModulePage.h"
+#include "gui/services/FrequencySource.h"
+
+#include <vector>
+
+class QButtonGroup;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class QTreeWidget;
+class QWidget;
+
+#include "engine/statistics/JogoEstatistica.h"
+#include "engine/statistics/ListaDezenas.h"
+#include "engine/statistics/TOcorrenciaDezenas.h"
+#include "engine/statistics/TSorteiosEstatistica.h"
+
+#include <memory>
 
 namespace vtx::gui {
 
-// The "estatisticas" module page. Its title and help topic follow the open statistics tab.
-class EstatisticasPage : public ModulePage {
+// "Estatísticas": one tab per statistic of the stored draws; a search box and the list of
+// statistics (F3) lead to each tab. The frequency tab also serves the number picker's "Dezenas Mais
+// Saem".
+class EstatisticasPage : public ModulePage, public FrequencySource {
     Q_OBJECT
 public:
     explicit EstatisticasPage(QWidget* parent = nullptr);
+    ~EstatisticasPage() override;
 
     QString title() const override;
     QString helpTopic() const override;
+    bool toggleListPanel() override;
+    bool hideListPanel() override;
+    void resetWorkspace() override;
     // The open statistics tab, 0..17.
-    virtual int openTab() const { return 0; }
+    virtual int openTab() const;
     virtual QString openTabName() const;
+    void showTab(int tab);
+
+    // The statistics list: every entry (empty text) or those whose name or terms hold the text.
+    void NomeEstatisticasKeyPress(const QString& text);
+    void NxGridListaEstatisticasCellDblClick(int row);
+    bool listShown() const;
+
+    // A tab's contest range from the stored draws of its game.
+    void refreshRange(int tab);
+    bool jgos_est_gerarExecute();
+    bool jgos_atraso_gerarExecute();
+    bool jgos_grupo_gerarExecute();
+    bool jgos_est_colunasgerarExecute();
+    bool jgos_processar_ocorrenciaExecute();
+    void bt_abrir_fileClick();
+    void jgos_est_ordgeralExecute();
+    void jgos_atraso_geralExecute();
+    void ordenar_ocorrenciaChange();
+
+    // FrequencySource
+    int game() const override;
+    int draw() const override;
+    bool isEmpty() const override;
+    bool orderedByNumber() const override;
+    void orderByFrequency() override;
+    QList<int> numbers() const override;
+
+Q_SIGNALS:
+    // The game has no stored draws and the user asked to update them.
+    void atualizarResultadosSolicitado(int game);
+
+private:
+    struct RangeBoxes {
+        QComboBox* game = nullptr;
+        QSpinBox* first = nullptr;
+        QSpinBox* last = nullptr;
+    };
+    QWidget* buildFrequencyTab();
+    QWidget* buildDelayTab();
+    QWidget* buildGroupsTab();
+    QWidget* buildColumnsTab();
+    QWidget* buildOccurrenceTab();
+    QWidget* rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last);
+    // Reads the tab's draws after the shared checks; false (with the message shown) when refused.
+    bool readDraws(int tab, int bars, std::vector<int>* firstLast, vtx::JogoEstatistica& jogo,
+        std::unique_ptr<vtx::TSorteiosEstatistica>& draws);
+    void showRows(QTreeWidget* list, const std::vector<vtx::LinhaDezena>& rows);
+
+    QLineEdit* m_search;
+    QWidget* m_listPanel;
+    QTreeWidget* m_catalogue;
+    QLabel* m_info;
+    QTabWidget* m_tabs;
+    RangeBoxes m_ranges[18];
+
+    QSpinBox* m_freqBars = nullptr;
+    QButtonGroup* m_freqKind = nullptr;
+    QComboBox* m_freqOrder = nullptr;
+    QTreeWidget* m_freqList = nullptr;
+    QChartView* m_freqChart = nullptr;
+
+    QSpinBox* m_delayBars = nullptr;
+    QComboBox* m_delayOrder = nullptr;
+    QTreeWidget* m_delayList = nullptr;
+    QChartView* m_delayChart = nullptr;
+
+    QSpinBox* m_groupSize = nullptr;
+    QButtonGroup* m_groupLimit = nullptr;
+    QTreeWidget* m_groupList = nullptr;
+    QChartView* m_groupChart = nullptr;
+
+    QTableWidget* m_columnsGrid = nullptr;
+    QLabel* m_columnsLabel = nullptr;
+
+    QLineEdit* m_occurrenceFile = nullptr;
+    QComboBox* m_occurrenceOrder = nullptr;
+    QTableWidget* m_occurrenceGrid = nullptr;
+
+    std::vector<vtx::LinhaDezena> m_freqRows;
+    std::vector<vtx::LinhaDezena> m_delayRows;
+    std::vector<vtx::LinhaOcorrencia> m_occurrenceRows;
 };
 
 } // namespace vtx::gui

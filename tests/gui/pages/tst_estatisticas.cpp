@@ -1,0 +1,169 @@
+// Estatísticas through its object names over a few stored Mega Sena draws: the contest range of a
+// tab, Frequência and Atrasos lists with their orders and charts, Grupos, Colunas, Ocorrência, the
+// shared checks, the statistics list (F3, search, double click) and the number picker's frequency
+// source.
+
+#include "core/settings/DataPaths.h"
+#include "gui/pages/estatisticas/EstatisticasPage.h"
+#include "gui/services/AppContext.h"
+#include "store/db/TABSVTX.h"
+#include "store/results/ResultsWriter.h"
+#include "support/FakeServices.h"
+#include "support/ShellDataRoot.h"
+
+#include <QChartView>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+#include <memory>
+
+using namespace vtx::gui;
+
+namespace {
+template <class T> T* child(QWidget* w, const char* name)
+{
+    auto* c = w->findChild<T*>(QLatin1String(name));
+    if (!c)
+        qFatal("missing widget %s", name);
+    return c;
+}
+QStringList rowsOf(QTreeWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(0) + QLatin1Char(';') + list->topLevelItem(i)->text(1);
+    return out;
+}
+} // namespace
+
+class TestEstatisticas : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<vtxtest::FakeServices> fakes;
+    std::unique_ptr<vtxtest::ShellDataRoot> data;
+
+private Q_SLOTS:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init()
+    {
+        fakes = std::make_unique<vtxtest::FakeServices>();
+        data = std::make_unique<vtxtest::ShellDataRoot>(QStringLiteral(VTX_STAGED_DATA));
+        QVERIFY(data->isValid());
+        vtx::TABSVTX conn(vtx::dataFile("resultados\\base_dados_universal.vbd"));
+        QVERIFY(conn.Connected());
+        const char* draws[] = { "01 02 03 04 05 06", "01 02 03 10 20 30", "01 02 11 21 31 41", "01 07 12 22 32 42" };
+        std::vector<vtx::ContestRow> rows;
+        for (int i = 0; i < 4; ++i) {
+            vtx::ContestRow r;
+            r.table = "mega_sena";
+            r.concurso = 101 + i;
+            r.data = "01/01/2020";
+            r.dezenas = draws[i];
+            rows.push_back(r);
+        }
+        vtx::ResultsWriter::upsert(conn.Connection(), rows);
+    }
+    void cleanup()
+    {
+        data.reset();
+        fakes.reset();
+    }
+
+    void frequencyAndDelays()
+    {
+        EstatisticasPage page;
+        QCOMPARE(child<QSpinBox>(&page, "conc_inicio")->value(), 101);
+        QCOMPARE(child<QSpinBox>(&page, "conc_fim")->value(), 104);
+        QVERIFY(page.jgos_est_gerarExecute());
+        auto* list = child<QTreeWidget>(&page, "estatistica_quadro");
+        QCOMPARE(list->topLevelItemCount(), 60);
+        QCOMPARE(rowsOf(list).first(), QStringLiteral("01;0004"));
+        QCOMPARE(rowsOf(list).at(1), QStringLiteral("02;0003"));
+        QCOMPARE(child<QComboBox>(&page, "estatistica_tipoord")->currentText(), QStringLiteral("Quantidade"));
+        QVERIFY(child<QChartView>(&page, "estatistica_grafico")->chart()->series().size() == 1);
+        child<QComboBox>(&page, "estatistica_tipoord")->setCurrentIndex(0);
+        QCOMPARE(rowsOf(list).first(), QStringLiteral("01;0004"));
+        QCOMPARE(rowsOf(list).last(), QStringLiteral("60;0000"));
+
+        // The number picker's "Dezenas Mais Saem" reads this list.
+        QVERIFY(!page.isEmpty());
+        QVERIFY(page.orderedByNumber());
+        page.orderByFrequency();
+        QCOMPARE(page.numbers().mid(0, 2), QList<int>({ 1, 2 }));
+
+        QVERIFY(page.jgos_atraso_gerarExecute());
+        const QStringList delays = rowsOf(child<QTreeWidget>(&page, "quadro_atrasos"));
+        QVERIFY(delays.contains(QStringLiteral("01;0000"))); // in the newest draw
+        QVERIFY(delays.contains(QStringLiteral("06;0003")));
+        QVERIFY(delays.contains(QStringLiteral("60;0004"))); // never drawn: the number of draws
+
+        child<QSpinBox>(&page, "estatistica_qtde")->setValue(61);
+        QVERIFY(!page.jgos_est_gerarExecute());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Valor acima do limite"));
+    }
+
+    void groupsColumnsAndOccurrence()
+    {
+        EstatisticasPage page;
+        page.showTab(2);
+        child<QSpinBox>(&page, "est_dz_grupos")->setValue(2);
+        QVERIFY(page.jgos_grupo_gerarExecute());
+        auto* groups = child<QTreeWidget>(&page, "est_grupos_quadro");
+        QVERIFY(groups->topLevelItemCount() > 0);
+        QCOMPARE(groups->topLevelItem(0)->text(0), QStringLiteral("0003"));
+        QCOMPARE(groups->topLevelItem(0)->text(1), QStringLiteral("01 02 "));
+
+        page.showTab(3);
+        QVERIFY(page.jgos_est_colunasgerarExecute());
+        QVERIFY(child<QTableWidget>(&page, "colunas_jogos")->rowCount() > 1);
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("jogos.txt"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("01 02 03\r\n01 05 | 1 2\r\n");
+        }
+        page.showTab(5);
+        QVERIFY(!page.jgos_processar_ocorrenciaExecute());
+        child<QLineEdit>(&page, "local_ocorrencia")->setText(file);
+        QVERIFY(page.jgos_processar_ocorrenciaExecute());
+        auto* grid = child<QTableWidget>(&page, "ocorrencia_dz");
+        QCOMPARE(grid->rowCount(), 4);
+        QCOMPARE(grid->item(0, 0)->text(), QStringLiteral("01"));
+        QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("2"));
+    }
+
+    void listAndEmptyBase()
+    {
+        EstatisticasPage page;
+        QVERIFY(page.toggleListPanel());
+        auto* catalogue = child<QTreeWidget>(&page, "NxGridListaEstatisticas");
+        QCOMPARE(catalogue->topLevelItemCount(), 18);
+        page.NomeEstatisticasKeyPress(QStringLiteral("atrasos"));
+        QCOMPARE(catalogue->topLevelItemCount(), 1);
+        page.NxGridListaEstatisticasCellDblClick(0);
+        QCOMPARE(page.openTab(), 1);
+        QCOMPARE(page.title(), QStringLiteral("Estatísticas - Atrasos"));
+        QVERIFY(!page.hideListPanel());
+
+        // A game without stored draws: the update question; "no" changes nothing.
+        auto* game = child<QComboBox>(&page, "estatistica_selecao_atraso");
+        game->setCurrentIndex(game->findText(QStringLiteral("Quina")));
+        QVERIFY(!child<QSpinBox>(&page, "conc_fim_atraso")->isEnabled());
+        fakes->messenger.enqueue(2);
+        QVERIFY(!page.jgos_atraso_gerarExecute());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Banco de resultados vazio"));
+    }
+};
+
+QTEST_MAIN(TestEstatisticas)
+#include "tst_estatisticas.moc"
