@@ -11,6 +11,7 @@
 #include "cli/CmdSimulate.h"
 #include "cli/CmdStats.h"
 #include "cli/CmdWheel.h"
+#include "cli/CmdPrint.h"
 
 #include <CLI/CLI.hpp>
 #include <exception>
@@ -33,6 +34,7 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
     CmdSimulate simulate(app);
     CmdStats stats(app);
     CmdWheel wheel(app);
+    CmdPrint print(app);
     for (auto* sub : app.get_subcommands({}))
         sub->group("Comandos");
     app.footer("Use \"vantrix-cli COMANDO --help\" para ver as opções de cada comando.");
@@ -74,6 +76,8 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
             return stats.execute(io);
         if (wheel.chosen())
             return wheel.execute(io);
+        if (print.chosen())
+            return print.execute(io);
     } catch (const std::exception& e) {
         err << "vantrix-cli: erro: " << e.what() << '\n';
         return 1;

@@ -12,9 +12,14 @@
 #include "engine/statistics/TColunasHV.h"
 #include "engine/statistics/TExportacaoEstatisticas.h"
 #include "engine/statistics/TFrequenciaDezenas.h"
+#include "core/progress/Progress.h"
 #include "engine/statistics/TGruposDezenas.h"
+#include "engine/statistics/TLinhasColunasLotomania.h"
 #include "engine/statistics/TOcorrenciaDezenas.h"
+#include "engine/statistics/TPadroesEstatistica.h"
+#include "engine/statistics/TRegiaoDemarcada.h"
 #include "engine/statistics/TTextosEstatisticas.h"
+#include "engine/statistics/TZonaPremiada.h"
 #include "store/db/Database.h"
 #include "store/results/ResultsLimits.h"
 #include "store/results/TDBResultadoLoterias.h"
@@ -23,6 +28,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <ostream>
 
 namespace vtx::cli {
@@ -69,6 +75,102 @@ void printMessage(std::ostream& err, const MensagemEstatistica& m)
     err << "stats: " << m.titulo << ": " << m.texto << '\n';
 }
 
+const std::map<std::string, MedidaPadrao>& patternKinds()
+{
+    static const std::map<std::string, MedidaPadrao> kinds { { "soma", MedidaPadrao::Soma },
+        { "paresimpares", MedidaPadrao::ParImpar }, { "sequencia", MedidaPadrao::Sequencia },
+        { "inversos", MedidaPadrao::Inversos }, { "primos", MedidaPadrao::Primos },
+        { "fibonacci", MedidaPadrao::Fibonacci }, { "multiplos", MedidaPadrao::Multiplos },
+        { "linha", MedidaPadrao::LinhaRegional }, { "coluna", MedidaPadrao::ColunaRegional },
+        { "anterior", MedidaPadrao::ResultadoAnterior } };
+    return kinds;
+}
+
+// The result label as plain lines: line breaks kept, the other tags dropped.
+std::string plainText(const std::string& html)
+{
+    std::string out;
+    for (std::size_t i = 0; i < html.size();) {
+        if (html[i] != '<') {
+            out += html[i++];
+            continue;
+        }
+        const std::size_t end = html.find('>', i);
+        if (end == std::string::npos)
+            break;
+        if (html.compare(i, end - i + 1, "<br>") == 0)
+            out += '\n';
+        i = end + 1;
+    }
+    return out;
+}
+
+void printTable(std::ostream& out, const TabelaExportacao& t)
+{
+    std::vector<std::size_t> widths(t.campos.size(), 0);
+    for (const auto& row : t.linhas)
+        for (std::size_t c = 0; c < row.size() && c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], row[c].size());
+    for (const auto& row : t.linhas) {
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            out << row[c];
+            if (c + 1 < row.size())
+                out << std::string(widths[c] - row[c].size() + 2, ' ');
+        }
+        out << '\n';
+    }
+}
+
+// "A-B" (or "A" for one position) within 1..50063860.
+std::optional<IntervaloPosicao> parseInterval(const std::string& text)
+{
+    try {
+        const std::size_t dash = text.find('-');
+        std::size_t used = 0;
+        const long long a = std::stoll(text.substr(0, dash), &used);
+        if (used != (dash == std::string::npos ? text.size() : dash))
+            return std::nullopt;
+        long long b = a;
+        if (dash != std::string::npos) {
+            const std::string rest = text.substr(dash + 1);
+            b = std::stoll(rest, &used);
+            if (used != rest.size())
+                return std::nullopt;
+        }
+        if (a < 1 || b > TZonaPremiada::kTotal)
+            return std::nullopt;
+        return IntervaloPosicao { a, b };
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+int positionedFile(CliIo& io, const std::vector<std::string>& intervals, const std::string& out)
+{
+    std::vector<IntervaloPosicao> list;
+    for (const std::string& text : intervals) {
+        const std::optional<IntervaloPosicao> i = parseInterval(text);
+        if (!i) {
+            io.err << "stats: intervalo inválido (use INÍCIO-FIM entre 1 e 50063860): " << text << '\n';
+            return 2;
+        }
+        if (const auto m = TZonaPremiada::verificarIntervalo(list, i->inicio, i->fim)) {
+            printMessage(io.err, *m);
+            return 2;
+        }
+        list.push_back(*i);
+    }
+    if (const auto m = TZonaPremiada::verificarArquivo(out, list)) {
+        printMessage(io.err, *m);
+        return 2;
+    }
+    NullProgress progress;
+    const ArquivoPosicionado r = TZonaPremiada::gravarArquivo(pathFromUtf8(out), list, progress);
+    io.out << "Combinações gravadas: " << r.linhas << '\n';
+    io.out.flush();
+    return io.out ? 0 : 1;
+}
+
 } // namespace
 
 CmdStats::CmdStats(CLI::App& parent)
@@ -87,9 +189,14 @@ CmdStats::CmdStats(CLI::App& parent)
         ->type_name("B")
         ->check(integerBetween(0, 1000000));
     m_command
-        ->add_option("-k,--kind", m_kind, "Estatística: frequencia, atraso, grupos, colunas ou ocorrencia")
+        ->add_option("-k,--kind", m_kind,
+            "Estatística: frequencia, atraso, grupos, colunas, ocorrencia, soma, paresimpares, sequencia, "
+            "inversos, primos, fibonacci, multiplos, linha, coluna, anterior, regiao, lotomania, zona ou "
+            "posicionado")
         ->type_name("TIPO")
-        ->check(CLI::IsMember({ "frequencia", "atraso", "grupos", "colunas", "ocorrencia" }));
+        ->check(CLI::IsMember({ "frequencia", "atraso", "grupos", "colunas", "ocorrencia", "soma", "paresimpares",
+            "sequencia", "inversos", "primos", "fibonacci", "multiplos", "linha", "coluna", "anterior", "regiao",
+            "lotomania", "zona", "posicionado" }));
     m_command->add_option("--bars", m_bars, "Frequência / Atrasos: dezenas do gráfico (5 a 100, padrão 5)")
         ->type_name("N")
         ->check(integerBetween(5, 100));
@@ -109,10 +216,28 @@ CmdStats::CmdStats(CLI::App& parent)
     m_command->add_flag(
         "--details", m_details, "Atrasos: também o maior atraso, a média e as vezes sorteada");
     m_command->add_flag("--csv", m_csv, "Saída em CSV (separador ;) com as colunas da exportação");
+    m_command->add_option("--divisor", m_divisor, "Múltiplos X: o divisor (2 a 99, padrão 2)")
+        ->type_name("X")
+        ->check(integerBetween(2, 99));
+    m_command->add_flag("--totals", m_totals, "Estatísticas de padrão com --csv: a tabela de totais");
+    m_command->add_option("--groups", m_groups, "Zona Premiada: quantidade de intervalos (5, 10 ou 20)")
+        ->type_name("N")
+        ->check(CLI::IsMember({ 5, 10, 20 }));
+    m_command
+        ->add_option("--interval", m_intervals, "Arquivo posicionado: intervalo de posições INÍCIO-FIM (repetível)")
+        ->type_name("A-B");
+    m_command->add_option("--out", m_out, "Arquivo posicionado: arquivo de saída (.txt)")->type_name("ARQUIVO");
+    m_command->add_option("--study", m_study, "Região Demarcada: arquivo de região estudo (.revt)")
+        ->type_name("ARQUIVO");
+    m_command
+        ->add_option("--region", m_regions, "Região Demarcada: as dezenas de uma região, \"01 02 11\" (repetível)")
+        ->type_name("DEZENAS");
 }
 
 int CmdStats::execute(CliIo& io) const
 {
+    if (m_kind == "posicionado")
+        return positionedFile(io, m_intervals, m_out);
     if (m_kind == "ocorrencia") {
         if (m_file.empty()) {
             printMessage(io.err, TTextosEstatisticas::arquivoNaoSelecionado());
@@ -137,11 +262,17 @@ int CmdStats::execute(CliIo& io) const
         return io.out ? 0 : 1;
     }
 
-    if (m_game.empty()) {
+    // These tabs serve one game each.
+    std::string gameText = m_game;
+    if (m_kind == "lotomania")
+        gameText = "3";
+    else if (m_kind == "zona")
+        gameText = "0";
+    if (gameText.empty()) {
         io.err << "stats: informe o jogo com --game\n";
         return 2;
     }
-    const std::optional<int> game = CmdCheck::parseGame(m_game);
+    const std::optional<int> game = CmdCheck::parseGame(gameText);
     if (!game || *game == kPersonalizado) {
         io.err << "stats: jogo sem Base de Resultados: " << m_game << '\n';
         return 2;
@@ -189,6 +320,101 @@ int CmdStats::execute(CliIo& io) const
             io.err << "Atualize com \"vantrix-cli results update\".\n";
         return 1;
     }
+    if (const auto p = patternKinds().find(m_kind); p != patternKinds().end()) {
+        const MedidaPadrao medida = p->second;
+        const ResultadoPadrao r = TPadroesEstatistica::gerar(draws, jogo, medida, first, last, m_divisor);
+        const TabelaExportacao rows
+            = TPadroesEstatistica::exportacaoConcursos(r.concursos, medida, name, first, last, m_divisor);
+        const TabelaExportacao totals
+            = TPadroesEstatistica::exportacaoTotais(r.totais, medida, name, first, last, m_divisor);
+        if (m_csv) {
+            printCsv(io.out, m_totals ? totals : rows);
+            return io.out ? 0 : 1;
+        }
+        io.out << rows.cabecalho << '\n';
+        printTable(io.out, rows);
+        io.out << '\n' << totals.cabecalho << '\n';
+        printTable(io.out, totals);
+        if (!r.resultado.empty())
+            io.out << '\n' << plainText(r.resultado) << '\n';
+        io.out.flush();
+        return io.out ? 0 : 1;
+    }
+    if (m_kind == "lotomania") {
+        const ResultadoLotomania r = TLinhasColunasLotomania::gerar(draws, first, last);
+        const TabelaExportacao t = TLinhasColunasLotomania::exportacao(r.linhas, first, last);
+        if (m_csv) {
+            printCsv(io.out, t);
+            return io.out ? 0 : 1;
+        }
+        io.out << t.cabecalho << '\n' << "CONCURSO  LINHA  QTDE  COLUNA  QTDE\n";
+        printTable(io.out, t);
+        io.out << '\n' << plainText(r.resultado) << '\n';
+        io.out.flush();
+        return io.out ? 0 : 1;
+    }
+    if (m_kind == "zona") {
+        const ResultadoZona r = TZonaPremiada::gerar(draws, m_groups);
+        const TabelaExportacao t = TZonaPremiada::exportacao(r);
+        if (m_csv) {
+            printCsv(io.out, t);
+            return io.out ? 0 : 1;
+        }
+        io.out << TZonaPremiada::kTituloGrafico << '\n' << "CONCURSO  DEZENAS            POSIÇÃO\n";
+        printTable(io.out, t);
+        if (!r.ignorados.empty()) {
+            io.err << "stats: concursos sem combinação válida ou repetida:";
+            for (int c : r.ignorados)
+                io.err << ' ' << c;
+            io.err << '\n';
+        }
+        io.out.flush();
+        return io.out ? 0 : 1;
+    }
+    if (m_kind == "regiao") {
+        std::map<int, std::string> colours;
+        if (!m_study.empty()) {
+            const std::filesystem::path study = pathFromUtf8(m_study);
+            if (!std::filesystem::exists(study)) {
+                printMessage(io.err, TTextosEstatisticas::arquivoInexistente());
+                return 1;
+            }
+            colours = TRegiaoDemarcada::lerEstudo(study).cores;
+        }
+        // Each --region takes the next colour of the palette, after white.
+        const auto& palette = TRegiaoDemarcada::coresDisponiveis();
+        for (std::size_t i = 0; i < m_regions.size(); ++i) {
+            const Mask128 numbers = TSorteiosEstatistica::mascara(m_regions[i]);
+            for (int n = 0; n <= 99; ++n)
+                if (numbers.test(n))
+                    colours[n] = palette[1 + i % (palette.size() - 1)];
+        }
+        const std::vector<CaixaRegiao> board = TRegiaoDemarcada::tabuleiro(jogo.inicio, jogo.fim, 0, colours);
+        if (const auto m = TRegiaoDemarcada::verificarRegioes(board)) {
+            printMessage(io.err, *m);
+            return 2;
+        }
+        const std::vector<Regiao> regions = TRegiaoDemarcada::regioes(board);
+        std::vector<SorteioEstatistica> oldestFirst = draws;
+        std::stable_sort(oldestFirst.begin(), oldestFirst.end(),
+            [](const SorteioEstatistica& a, const SorteioEstatistica& b) { return a.concurso < b.concurso; });
+        const ResultadoRegiao r = TRegiaoDemarcada::processar(oldestFirst, regions);
+        const char* sep = m_csv ? ";" : "  ";
+        io.out << (m_csv ? "Concurso;Cor;Pontos\n" : "REGIÕES\n");
+        if (!m_csv)
+            for (const Regiao& g : regions)
+                io.out << g.cor << sep << g.dezenas << '\n';
+        if (!m_csv)
+            io.out << "\nCONCURSO  COR  PONTOS\n";
+        for (const LinhaRegiao& l : r.linhas)
+            io.out << l.concurso << sep << l.cor << sep << l.qtde << '\n';
+        io.out << (m_csv ? "\nCor;Qtde;%\n" : "\nCOR  QTDE GERAL  %\n");
+        for (const TotalRegiao& g : r.geral)
+            io.out << g.cor << sep << g.qtde << sep << g.porcentagem << '\n';
+        io.out.flush();
+        return io.out ? 0 : 1;
+    }
+
     const TSorteiosEstatistica sorteios(draws, jogo.premFim);
     const std::string title = TTextosEstatisticas::tituloGrafico(name, first, last);
 

@@ -1,13 +1,15 @@
 #pragma once
 // `stats`: the statistics of the results base over a contest range (Frequência, Atrasos, Grupos de
-// Dezenas, Colunas Horizontal x Vertical) and Ocorrência de Dezenas over a bets file, printed as
-// tables or as CSV.
+// Dezenas, Colunas Horizontal x Vertical, the pattern tabs, Região Demarcada, Linhas / Colunas da
+// Lotomania, Zona Premiada Mega Sena) and Ocorrência de Dezenas over a bets file, printed as tables
+// or as CSV; and the file of Mega Sena combinations by position.
 
 #include "cli/CliIo.h"
 
 #include <CLI/CLI.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vtx::cli {
 
@@ -33,6 +35,13 @@ private:
     std::string m_file;
     bool m_details = false;
     bool m_csv = false;
+    int m_divisor = 2;
+    bool m_totals = false;
+    int m_groups = 10;
+    std::vector<std::string> m_intervals;
+    std::string m_out;
+    std::string m_study;
+    std::vector<std::string> m_regions;
 };
 
 } // namespace vtx::cli

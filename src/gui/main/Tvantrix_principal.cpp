@@ -1,6 +1,7 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/main/Workspace.h"
 #include "gui/pages/estatisticas/EstatisticasPage.h"
+#include "gui/pages/python/PythonPage.h"
 
 #include "core/betline/BetLine.h"
 #include "core/catalog/Games.h"
@@ -140,6 +141,10 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
         results->setContestOrder(ini_config->ReadInteger("config", "ordem_concurso", 0));
         results->openUpdateDialog
             = [this](QWidget* owner) { Tform_atualizar_novo_resultados::Executar(owner, *ini_config); };
+    }
+    if (auto* python = qobject_cast<PythonPage*>(page(kPythonPage))) {
+        openScriptFile = [python](const QString& file) { return python->abrirArquivo(file); };
+        savePythonScript = [python] { python->salvar(); };
     }
     // The statistics page offers the update of an empty base the same way.
     if (auto* statistics = qobject_cast<EstatisticasPage*>(page(kStatisticsPage))) {

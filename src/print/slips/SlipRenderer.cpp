@@ -1,0 +1,288 @@
+#include "print/slips/SlipRenderer.h"
+
+#include "core/betline/BetLine.h"
+#include "core/catalog/Games.h"
+#include "core/settings/DataPaths.h"
+
+#include <QFont>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <charconv>
+
+namespace vtx {
+
+namespace {
+
+constexpr double kA4Largura = 210;
+constexpr double kA4Altura = 297;
+constexpr double kA4Margem = 15;
+
+std::vector<int> numbersOf(std::string_view text)
+{
+    std::vector<int> values;
+    std::vector<std::string> tokens;
+    splitText(trimBlanks(text), " ", tokens);
+    for (const auto& t : tokens) {
+        int v = 0;
+        const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), v);
+        if (!t.empty() && ec == std::errc() && end == t.data() + t.size())
+            values.push_back(v);
+    }
+    return values;
+}
+
+QRectF toDevice(const SlipRect& r, double scale)
+{
+    return QRectF(r.x * scale, r.y * scale, r.w * scale, r.h * scale);
+}
+
+QFont fontMm(double mm, double scale, bool bold = false)
+{
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(std::max(1, int(mm * scale + 0.5)));
+    f.setBold(bold);
+    return f;
+}
+
+} // namespace
+
+SlipRenderer::SlipRenderer(SlipTemplate tpl, int jogo, TipoPapel papel, SlipVariables vars)
+    : m_tpl(std::move(tpl))
+    , m_jogo(jogo)
+    , m_papel(papel)
+    , m_vars(std::move(vars))
+{
+}
+
+double SlipRenderer::origemX() const
+{
+    if (m_papel == TipoPapel::PapelA4)
+        return std::max(kA4Margem, (kA4Largura - m_tpl.largura) / 2);
+    return m_vars.esquerda * 10;
+}
+
+double SlipRenderer::origemY() const
+{
+    return m_papel == TipoPapel::PapelA4 ? kA4Margem : m_vars.topo * 10;
+}
+
+double SlipRenderer::paginaLargura() const
+{
+    return m_papel == TipoPapel::PapelA4 ? kA4Largura : m_tpl.largura;
+}
+
+double SlipRenderer::paginaAltura() const
+{
+    return m_papel == TipoPapel::PapelA4 ? kA4Altura : m_tpl.altura;
+}
+
+std::vector<SlipMark> SlipRenderer::marcas(const SlipCard& card) const
+{
+    std::vector<SlipMark> out;
+    const double ox = origemX();
+    const double oy = origemY();
+    auto add = [&](const char* parte, const SlipBlock& block, int indice, int slot) {
+        if (const auto r = block.caixa(indice, slot))
+            out.push_back(SlipMark { parte, slot, indice, SlipRect { r->x + ox, r->y + oy, r->w, r->h } });
+    };
+
+    if (m_vars.nSp == 0) {
+        const int slots = std::min<int>(m_tpl.jogos, int(card.dz.size()));
+        for (int s = 0; s < slots; ++s) {
+            const std::size_t slot = std::size_t(s);
+            if (trimBlanks(card.dz[slot]).empty())
+                continue;
+            const std::vector<int> numbers = numbersOf(card.dz[slot]);
+            for (int v : numbers)
+                add("numero", m_tpl.numeros, m_tpl.numeros.indiceDoValor(v), s);
+            add("quantidade", m_tpl.quantidade, m_tpl.quantidade.indiceDoValor(int(numbers.size())), s);
+            if (m_jogo == kDiaDeSorte && slot < card.mes.size() && card.mes[slot] >= 0)
+                add("mes", m_tpl.meses, card.mes[slot], s);
+            if (m_jogo == kMilionaria)
+                for (int v : numbersOf(card.trevo[slot]))
+                    add("trevo", m_tpl.trevos, m_tpl.trevos.indiceDoValor(v), s);
+        }
+        if (m_jogo == kTimemania) {
+            const int team = card.timeCoracao >= 0 ? card.timeCoracao : m_vars.nTime - 1;
+            add("time", m_tpl.times, team, 0);
+        }
+    } else {
+        add("quantidade", m_tpl.quantidade, m_tpl.quantidade.indiceDoValor(m_vars.jogoQtde), 0);
+        add("surpresinha", m_tpl.surpresinha, m_vars.nSp - 1, 0);
+        if (m_jogo == kTimemania)
+            add("time", m_tpl.times, m_vars.nTime - 1, 0);
+    }
+    if (m_vars.nTm > 0)
+        add("teimosinha", m_tpl.teimosinha, m_vars.nTm - 1, 0);
+    if (m_vars.cota > 0) {
+        if (m_vars.cotaDezenas == "maximo") {
+            add("cota_maximo", m_tpl.cotaMaximo, 0, 0);
+        } else {
+            if (const auto u = numbersOf(m_vars.cotaUnidade); u.size() == 1 && u[0] >= 0)
+                add("cota_unidade", m_tpl.cotaUnidade, u[0], 0);
+            if (const auto d = numbersOf(m_vars.cotaDezenas); d.size() == 1 && d[0] >= 1)
+                add("cota_dezenas", m_tpl.cotaDezenas, d[0] - 1, 0);
+        }
+    }
+    if (m_vars.apostaEspelho)
+        add("espelho", m_tpl.espelho, 0, 0);
+    return out;
+}
+
+void SlipRenderer::paintBoxes(QPainter& p, double scale) const
+{
+    const double ox = origemX();
+    const double oy = origemY();
+    p.save();
+    p.setPen(QPen(QColor(200, 40, 60), 0.2 * scale));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(toDevice(SlipRect { ox, oy, m_tpl.largura, m_tpl.altura }, scale));
+
+    auto drawBlock = [&](const SlipBlock& b, int slots, auto caption) {
+        if (!b.presente)
+            return;
+        for (int s = 0; s < slots; ++s) {
+            if (!b.legenda.empty()) {
+                p.setFont(fontMm(2.2, scale, true));
+                const QRectF at = toDevice(
+                    SlipRect { ox + b.x + s * b.deslocX, oy + b.y + s * b.deslocY - 3.2, 60, 3 }, scale);
+                p.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(b.legenda));
+            }
+            for (int i = 0; i < b.quantidade; ++i) {
+                const auto r = b.caixa(i, s);
+                if (!r)
+                    continue;
+                const QRectF box = toDevice(SlipRect { r->x + ox, r->y + oy, r->w, r->h }, scale);
+                p.drawRect(box);
+                const QString text = caption(b, i);
+                if (!text.isEmpty()) {
+                    p.setFont(fontMm(std::min(r->h * 0.8, 2.2), scale));
+                    p.drawText(box, Qt::AlignCenter, text);
+                }
+            }
+        }
+    };
+    auto valueCaption = [](const SlipBlock& b, int i) -> QString {
+        if (i < int(b.rotulos.size()))
+            return QString::fromStdString(b.rotulos[std::size_t(i)]);
+        if (b.colunaDigito)
+            return QString::number(i / std::max(1, b.colunas));
+        if (b.zeroUltimo && i == b.quantidade - 1)
+            return QStringLiteral("00");
+        return QString::fromStdString(numberToken(b.primeiro + i));
+    };
+    auto labelCaption = [](const SlipBlock& b, int i) -> QString {
+        return i < int(b.rotulos.size()) ? QString::fromStdString(b.rotulos[std::size_t(i)]) : QString();
+    };
+    const int slots = m_tpl.jogos;
+    drawBlock(m_tpl.numeros, slots, valueCaption);
+    drawBlock(m_tpl.quantidade, slots, valueCaption);
+    drawBlock(m_tpl.meses, slots, labelCaption);
+    drawBlock(m_tpl.trevos, slots, valueCaption);
+    drawBlock(m_tpl.surpresinha, 1, labelCaption);
+    drawBlock(m_tpl.teimosinha, 1, labelCaption);
+    drawBlock(m_tpl.cotaDezenas, 1, valueCaption);
+    drawBlock(m_tpl.cotaUnidade, 1, valueCaption);
+    drawBlock(m_tpl.cotaMaximo, 1, labelCaption);
+    drawBlock(m_tpl.espelho, 1, labelCaption);
+    if (m_tpl.times.presente) {
+        const auto teams = m_times;
+        drawBlock(m_tpl.times, 1, [&teams](const SlipBlock&, int) { return QString(); });
+        p.setFont(fontMm(1.6, scale));
+        for (int i = 0; i < m_tpl.times.quantidade && i < int(teams.size()); ++i)
+            if (const auto r = m_tpl.times.caixa(i, 0))
+                p.drawText(
+                    toDevice(SlipRect { r->x + ox + r->w + 0.5, r->y + oy - 0.3, 20, r->h + 0.6 }, scale),
+                    Qt::AlignLeft | Qt::AlignVCenter,
+                    QString::fromStdString(teams[std::size_t(i)]).simplified());
+    }
+    p.restore();
+}
+
+void SlipRenderer::paintCard(QPainter& p, double scale, const SlipCard& card) const
+{
+    if (m_papel == TipoPapel::PapelA4)
+        paintBoxes(p, scale);
+
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (const SlipMark& m : marcas(card)) {
+        QRectF r = toDevice(m.caixa, scale);
+        if (m_vars.economica) {
+            // Less ink: a bar across the middle of the box instead of a full fill.
+            const double h = r.height() * 0.45;
+            r = QRectF(r.left() + r.width() * 0.1, r.center().y() - h / 2, r.width() * 0.8, h);
+        }
+        p.drawRect(r);
+    }
+    p.restore();
+
+    if (mostraTitulo() && m_tpl.titulo.w > 0 && m_tpl.titulo.h > 0) {
+        p.save();
+        p.setPen(Qt::black);
+        p.setFont(fontMm(2.4, scale));
+        const SlipRect t { m_tpl.titulo.x + origemX(), m_tpl.titulo.y + origemY(), m_tpl.titulo.w,
+            m_tpl.titulo.h };
+        p.drawText(toDevice(t, scale), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+            QString::fromStdString(card.titulo));
+        p.restore();
+    }
+}
+
+int SlipRenderer::paint(QPagedPaintDevice& device, const std::vector<SlipCard>& cards) const
+{
+    if (cards.empty())
+        return 0;
+    device.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(paginaLargura(), paginaAltura()), QPageSize::Millimeter),
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QPainter p;
+    if (!p.begin(&device))
+        return 0;
+    p.setRenderHint(QPainter::Antialiasing);
+    const double scale = device.logicalDpiX() / 25.4;
+    int pages = 0;
+    for (const SlipCard& card : cards) {
+        if (pages > 0 && !device.newPage())
+            break;
+        paintCard(p, scale, card);
+        ++pages;
+    }
+    p.end();
+    return pages;
+}
+
+bool SlipRenderer::writePdf(const std::filesystem::path& file, const std::vector<SlipCard>& cards,
+    const QString& title, QString* error) const
+{
+    auto fail = [error](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (cards.empty())
+        return fail(QStringLiteral("Nenhum cartão para imprimir"));
+    QSaveFile out(QString::fromStdString(pathToUtf8(file)));
+    if (!out.open(QIODevice::WriteOnly))
+        return fail(out.errorString());
+    {
+        QPdfWriter writer(&out);
+        writer.setResolution(300);
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Vantrix Studio"));
+        if (paint(writer, cards) != int(cards.size())) {
+            out.cancelWriting();
+            return fail(QStringLiteral("Não foi possível desenhar os cartões"));
+        }
+    }
+    if (!out.commit())
+        return fail(out.errorString());
+    return true;
+}
+
+} // namespace vtx
