@@ -2,13 +2,65 @@
 
 #include "gui/pages/ModulePage.h"
 
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+
 namespace vtx::gui {
 
-// The "impressao_cartoes" module page.
+// "Imprimir Cartões": bet lines marked on the official slips ("Volantes CEF") or on A4 sheets,
+// previewed, printed or written to PDF; blank "Surpresinha" slips too.
 class ImpressaoCartoesPage : public ModulePage {
     Q_OBJECT
 public:
+    enum Saida { Visualizar = 0, Pdf = 1, Impressora = 2 };
+
     explicit ImpressaoCartoesPage(QWidget* parent = nullptr);
+
+    QComboBox* gameSelector() const override { return m_selector; }
+    bool runMainAction() override;
+    void saveWorkspace(vtx::IniDocument& doc) const override;
+    void loadWorkspace(const vtx::IniDocument& doc, int code) override;
+    void resetWorkspace() override;
+    bool differsFromStart() const override;
+
+    // Game change: the game's layouts, the default one chosen; the print range cleared.
+    void impressao_selecaoChange();
+    // Layout change: its calibration and its Surpresinha, Teimosinha and quota options.
+    void layout_volanteChange();
+    // A print run; `pdfFile` replaces the save dialog (tests). False when refused or cancelled.
+    bool imprimir(Saida saida, const QString& pdfFile = {});
+    // The Surpresinha cards asked for (tests answer the dialog here): cards, numbers per card.
+    void setSurpresinhaAnswer(int cards, int numbers) { m_surpresinhaAnswer = { cards, numbers }; }
+
+private:
+    int game() const;
+    bool refreshFromSource();
+
+    QComboBox* m_selector;
+    QLineEdit* m_source;
+    QToolButton* m_sourceMenu;
+    BetEditor* m_memo;
+    QSpinBox* m_first;
+    QSpinBox* m_last;
+    QComboBox* m_paper;
+    QComboBox* m_layout;
+    QDoubleSpinBox* m_top;
+    QDoubleSpinBox* m_left;
+    QComboBox* m_surpresinha;
+    QComboBox* m_teimosinha;
+    QComboBox* m_quota;
+    QComboBox* m_fill;
+    QCheckBox* m_mirror;
+    QPushButton* m_preview;
+    std::vector<int> m_surpresinhaAnswer;
+    QString m_lastPdfFolder;
 };
 
 } // namespace vtx::gui
