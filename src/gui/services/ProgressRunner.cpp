@@ -70,6 +70,9 @@ RunOutcome ProgressRunner::run(QWidget* owner, const RunOptions& options, const 
 
     std::int64_t shownTotal = -1;
     auto refresh = [&] {
+        // An operation clears the flag when it starts; a stop pressed before that is applied again.
+        if (window.cancelar_processo() && !progress.cancelled())
+            progress.cancel();
         const auto total = progress.total();
         if (total != shownTotal && total >= 0) {
             shownTotal = total;
