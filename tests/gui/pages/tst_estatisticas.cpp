@@ -142,6 +142,25 @@ private Q_SLOTS:
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("2"));
     }
 
+    void patternTabs()
+    {
+        EstatisticasPage page;
+        page.showTab(4);
+        QVERIFY(page.gerarPadrao(4));
+        auto* sums = child<QTableWidget>(&page, "padrao_concursos_4");
+        QCOMPARE(sums->rowCount(), 4);
+        QCOMPARE(sums->item(0, 0)->text(), QStringLiteral("104")); // newest first
+        QCOMPARE(sums->item(0, 3)->text(), QStringLiteral("116"));
+        QCOMPARE(sums->item(3, 3)->text(), QStringLiteral("21"));
+
+        page.showTab(9);
+        QVERIFY(page.gerarPadrao(9));
+        auto* evens = child<QTableWidget>(&page, "padrao_concursos_9");
+        QCOMPARE(evens->item(0, 3)->text(), QStringLiteral("4")); // 12 22 32 42
+        QCOMPARE(evens->item(0, 4)->text(), QStringLiteral("2"));
+        QVERIFY(child<QTableWidget>(&page, "padrao_totais_9")->rowCount() > 0);
+    }
+
     void listAndEmptyBase()
     {
         EstatisticasPage page;

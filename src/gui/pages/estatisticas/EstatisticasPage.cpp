@@ -9,6 +9,7 @@
 #include "engine/statistics/TGruposDezenas.h"
 #include "engine/statistics/TListaEstatisticas.h"
 #include "engine/statistics/TTextosEstatisticas.h"
+#include "engine/statistics/TPadroesEstatistica.h"
 #include "gui/main/ModuleTable.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/pages/conferencia/CheckingPrizeData.h"
@@ -160,6 +161,18 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
             break;
         case 5:
             tab = buildOccurrenceTab();
+            break;
+        case 4:
+        case 9:
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+        case 14:
+        case 15:
+        case 16:
+        case 17:
+            tab = buildPatternTab(item.aba);
             break;
         default: {
             tab = new QWidget;
@@ -727,6 +740,208 @@ void EstatisticasPage::resetWorkspace()
         if (r.game)
             r.game->setCurrentIndex(0);
     showTab(0);
+}
+
+
+namespace {
+
+MedidaPadrao medidaDaAba(int tab)
+{
+    switch (tab) {
+    case 4:
+        return MedidaPadrao::Soma;
+    case 9:
+        return MedidaPadrao::ParImpar;
+    case 10:
+        return MedidaPadrao::Sequencia;
+    case 11:
+        return MedidaPadrao::Inversos;
+    case 12:
+        return MedidaPadrao::Primos;
+    case 13:
+        return MedidaPadrao::Fibonacci;
+    case 14:
+        return MedidaPadrao::Multiplos;
+    case 15:
+        return MedidaPadrao::LinhaRegional;
+    case 16:
+        return MedidaPadrao::ColunaRegional;
+    default:
+        return MedidaPadrao::ResultadoAnterior;
+    }
+}
+
+QStringList texts(const std::vector<std::string>& items)
+{
+    QStringList out;
+    for (const std::string& i : items)
+        out << QString::fromStdString(i);
+    return out;
+}
+
+void setCell(QTableWidget* grid, int row, int column, const QString& text)
+{
+    grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+void showPatternRows(QTableWidget* grid, const std::vector<LinhaPadrao>& rows, MedidaPadrao medida)
+{
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const LinhaPadrao& l = rows[std::size_t(r)];
+        setCell(grid, r, 0, QString::number(l.concurso));
+        setCell(grid, r, 1, QString::fromStdString(l.data));
+        setCell(grid, r, 2, QString::fromStdString(l.dezenas));
+        if (medida == MedidaPadrao::ParImpar) {
+            setCell(grid, r, 3, QString::number(l.valor));
+            setCell(grid, r, 4, QString::number(l.impares));
+            setCell(grid, r, 5, QString::fromStdString(l.texto));
+        } else if (medida == MedidaPadrao::LinhaRegional || medida == MedidaPadrao::ColunaRegional) {
+            setCell(grid, r, 3, QString::fromStdString(l.texto));
+        } else {
+            setCell(grid, r, 3, QString::number(l.valor));
+        }
+    }
+}
+
+void showPatternTotals(QTableWidget* grid, const std::vector<TotalPadrao>& rows, MedidaPadrao medida)
+{
+    grid->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const TotalPadrao& t = rows[std::size_t(r)];
+        int c = 0;
+        setCell(grid, r, c++, QString::number(t.valor));
+        if (medida == MedidaPadrao::ParImpar)
+            setCell(grid, r, c++, QString::fromStdString(t.tipo));
+        if (medida == MedidaPadrao::LinhaRegional || medida == MedidaPadrao::ColunaRegional) {
+            setCell(grid, r, c++, QString::number(t.minimo));
+            setCell(grid, r, c++, QString::number(t.maximo));
+        }
+        setCell(grid, r, c, QString::number(t.total));
+    }
+}
+
+} // namespace
+
+QWidget* EstatisticasPage::buildPatternTab(int tab)
+{
+    const MedidaPadrao medida = medidaDaAba(tab);
+    PatternTab& p = m_patterns[tab];
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    const QByteArray suffix = QByteArray::number(tab);
+    l->addWidget(rangeRow(w, tab, ("padrao_selecao_" + suffix).constData(), ("padrao_inicio_" + suffix).constData(),
+        ("padrao_fim_" + suffix).constData()));
+    auto* opts = new QHBoxLayout;
+    if (medida == MedidaPadrao::Multiplos) {
+        p.divisor = new QSpinBox(w);
+        p.divisor->setObjectName(QStringLiteral("padrao_divisor"));
+        p.divisor->setRange(2, 50);
+        opts->addWidget(new QLabel(QStringLiteral("Múltiplos de:"), w));
+        opts->addWidget(p.divisor);
+    }
+    p.order1 = new QComboBox(w);
+    p.order1->setObjectName(QStringLiteral("padrao_ordem1_%1").arg(tab));
+    p.order1->addItems(texts(TPadroesEstatistica::itensOrdem1(medida, 2)));
+    p.order2 = new QComboBox(w);
+    p.order2->setObjectName(QStringLiteral("padrao_ordem2_%1").arg(tab));
+    p.order2->addItems(texts(TPadroesEstatistica::itensOrdem2(medida, 2)));
+    auto* generate = new QPushButton(QStringLiteral("Gerar"), w);
+    generate->setObjectName(QStringLiteral("padrao_gerar_%1").arg(tab));
+    opts->addWidget(new QLabel(QStringLiteral("Ordenar concursos:"), w));
+    opts->addWidget(p.order1);
+    opts->addWidget(new QLabel(QStringLiteral("Ordenar totais:"), w));
+    opts->addWidget(p.order2);
+    opts->addStretch(1);
+    opts->addWidget(generate);
+    l->addLayout(opts);
+    auto* body = new QHBoxLayout;
+    const QStringList contestHeaders = texts(TPadroesEstatistica::colunasConcursos(medida));
+    p.contests = new QTableWidget(0, int(contestHeaders.size()), w);
+    p.contests->setObjectName(QStringLiteral("padrao_concursos_%1").arg(tab));
+    p.contests->setHorizontalHeaderLabels(contestHeaders);
+    p.contests->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    const QStringList totalHeaders = texts(TPadroesEstatistica::colunasTotais(medida));
+    p.totals = new QTableWidget(0, int(totalHeaders.size()), w);
+    p.totals->setObjectName(QStringLiteral("padrao_totais_%1").arg(tab));
+    p.totals->setHorizontalHeaderLabels(totalHeaders);
+    p.totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    p.result = new QLabel(QString::fromLatin1(TPadroesEstatistica::kResultadoInicial), w);
+    p.result->setObjectName(QStringLiteral("padrao_resultado_%1").arg(tab));
+    p.result->setTextFormat(Qt::RichText);
+    auto* right = new QVBoxLayout;
+    right->addWidget(p.totals, 1);
+    right->addWidget(p.result);
+    body->addWidget(p.contests, 2);
+    body->addLayout(right, 1);
+    l->addLayout(body, 1);
+    connect(generate, &QPushButton::clicked, this, [this, tab] { gerarPadrao(tab); });
+    connect(p.order1, &QComboBox::currentIndexChanged, this, [this, tab, medida](int item) {
+        PatternTab& t = m_patterns[tab];
+        TPadroesEstatistica::ordenarConcursos(t.rows, medida, item);
+        showPatternRows(t.contests, t.rows, medida);
+    });
+    connect(p.order2, &QComboBox::currentIndexChanged, this, [this, tab, medida](int item) {
+        PatternTab& t = m_patterns[tab];
+        TPadroesEstatistica::ordenarTotais(t.sums, medida, item);
+        showPatternTotals(t.totals, t.sums, medida);
+    });
+    return w;
+}
+
+bool EstatisticasPage::gerarPadrao(int tab)
+{
+    const MedidaPadrao medida = medidaDaAba(tab);
+    PatternTab& p = m_patterns[tab];
+    const RangeBoxes& r = m_ranges[tab];
+    const std::string name = r.game->currentText().toStdString();
+    const auto game = gameNumberOfText(name);
+    if (!game || *game == kPersonalizado)
+        return false;
+    const int draw = *game == kDuplaSena ? (name.ends_with('2') ? 2 : 1) : 0;
+    const int divisor = p.divisor ? p.divisor->value() : 2;
+    JogoEstatistica jogo;
+    std::vector<SorteioEstatistica> list;
+    const int first = r.first->value();
+    const int last = r.last->value();
+    try {
+        TInfoJogo info(GamePageSupport::settingsFile());
+        info.Load(*game, draw);
+        jogo = JogoEstatistica::deInfo(info, name);
+        if (first <= last && last > 0) {
+            TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, resultsFile());
+            for (const TInfoSorteio& s : reader.ReadRange(std::max(first, 1), last))
+                if (s.concurso != 0)
+                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
+        }
+        if (const auto m = TTextosEstatisticas::verificarSorteios(name, list.size(), last)) {
+            if (messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo)) == MsgYes
+                && m->tipo == 2)
+                Q_EMIT atualizarResultadosSolicitado(*game);
+            return false;
+        }
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    ResultadoPadrao result;
+    RunOptions options(QString::fromLatin1(TTextosEstatisticas::kVerificandoDezenas), false);
+    ProgressRunner::run(this, options, [&](Progress&) {
+        result = TPadroesEstatistica::gerar(list, jogo, medida, first, last, divisor);
+    });
+    p.rows = std::move(result.concursos);
+    p.sums = std::move(result.totais);
+    if (medida == MedidaPadrao::Multiplos) {
+        p.contests->setHorizontalHeaderLabels(texts(TPadroesEstatistica::colunasConcursos(medida, divisor)));
+        p.totals->setHorizontalHeaderLabels(texts(TPadroesEstatistica::colunasTotais(medida, divisor)));
+    }
+    TPadroesEstatistica::ordenarConcursos(p.rows, medida, p.order1->currentIndex());
+    TPadroesEstatistica::ordenarTotais(p.sums, medida, p.order2->currentIndex());
+    showPatternRows(p.contests, p.rows, medida);
+    showPatternTotals(p.totals, p.sums, medida);
+    if (!result.resultado.empty())
+        p.result->setText(qs(result.resultado));
+    return true;
 }
 
 // --- the number picker's "Dezenas Mais Saem" -------------------------------------------------------

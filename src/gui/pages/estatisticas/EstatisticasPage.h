@@ -19,6 +19,7 @@ class QWidget;
 #include "engine/statistics/JogoEstatistica.h"
 #include "engine/statistics/ListaDezenas.h"
 #include "engine/statistics/TOcorrenciaDezenas.h"
+#include "engine/statistics/TPadroesEstatistica.h"
 #include "engine/statistics/TSorteiosEstatistica.h"
 
 #include <memory>
@@ -56,6 +57,8 @@ public:
     bool jgos_grupo_gerarExecute();
     bool jgos_est_colunasgerarExecute();
     bool jgos_processar_ocorrenciaExecute();
+    // The per-contest pattern tabs (Soma das Dezenas, Pares / Ímpares ... Resultados Anteriores).
+    bool gerarPadrao(int tab);
     void bt_abrir_fileClick();
     void jgos_est_ordgeralExecute();
     void jgos_atraso_geralExecute();
@@ -84,6 +87,7 @@ private:
     QWidget* buildGroupsTab();
     QWidget* buildColumnsTab();
     QWidget* buildOccurrenceTab();
+    QWidget* buildPatternTab(int tab);
     QWidget* rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last);
     // Reads the tab's draws after the shared checks; false (with the message shown) when refused.
     bool readDraws(int tab, int bars, std::vector<int>* firstLast, vtx::JogoEstatistica& jogo,
@@ -123,6 +127,18 @@ private:
     std::vector<vtx::LinhaDezena> m_freqRows;
     std::vector<vtx::LinhaDezena> m_delayRows;
     std::vector<vtx::LinhaOcorrencia> m_occurrenceRows;
+
+    struct PatternTab {
+        QSpinBox* divisor = nullptr;
+        QComboBox* order1 = nullptr;
+        QComboBox* order2 = nullptr;
+        QTableWidget* contests = nullptr;
+        QTableWidget* totals = nullptr;
+        QLabel* result = nullptr;
+        std::vector<vtx::LinhaPadrao> rows;
+        std::vector<vtx::TotalPadrao> sums;
+    };
+    PatternTab m_patterns[18];
 };
 
 } // namespace vtx::gui
