@@ -1,5 +1,7 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/main/Workspace.h"
+#include "gui/services/OutputTextFile.h"
+#include "print/exports/TableExport.h"
 #include "gui/pages/estatisticas/EstatisticasPage.h"
 #include "gui/pages/python/PythonPage.h"
 
@@ -306,8 +308,9 @@ void Tvantrix_principal::buildMenu()
                 QStringLiteral("Ctrl+A")),
         &QAction::triggered, this, [this] { runEdit([](BetEditor* e) { e->selectAll(true); }); });
     editar->addSeparator();
-    addAction(editar, QStringLiteral("acao_exportar"), QStringLiteral("Exportar ..."),
-        QStringLiteral("Ctrl+E"), false);
+    connect(addAction(editar, QStringLiteral("acao_exportar"), QStringLiteral("Exportar ..."),
+                QStringLiteral("Ctrl+E"), false),
+        &QAction::triggered, this, [this] { exportarArquivo(); });
     connect(addAction(editar, QStringLiteral("acao_autoformatacao"), QStringLiteral("Auto Formatação"),
                 QStringLiteral("Ctrl+F")),
         &QAction::triggered, this, &Tvantrix_principal::autoFormat);
@@ -639,6 +642,7 @@ void Tvantrix_principal::updateEditActions()
     set("acao_deletar", e.del);
     set("acao_selecionartudo", e.selectAll);
     set("acao_autoformatacao", e.autoFormat);
+    set("acao_exportar", hasText && index != kResultsPage && index != kStatisticsPage && index != kPythonPage);
     set("acao_gerar_time_mes", hasText && p && editor_atual == p->currentEditor() && teamMonthGameOf(p, index));
 }
 
@@ -943,6 +947,79 @@ void Tvantrix_principal::openCustomGame()
         m_customGame = new Tform_personalizador(ini_config->FileName(), this);
     m_customGame->show();
     m_customGame->raise();
+}
+
+// --- exports ----------------------------------------------------------------------------------
+
+bool Tvantrix_principal::exportarArquivo(const QString& chosenFile)
+{
+    updateEditActions();
+    const int index = currentPage();
+    if (!editor_atual || editor_atual->length() == 0 || index == kResultsPage || index == kStatisticsPage
+        || index == kPythonPage)
+        return false;
+    QString folder = m_lastExportFolder;
+    if (folder.isEmpty()) {
+        try {
+            folder = QString::fromStdString(pathToUtf8(documentsFile("Jogos Exportados")));
+        } catch (const std::exception&) {
+            folder.clear();
+        }
+    }
+    const ModuleInfo& module = moduleAt(index);
+    const QString display = QString::fromUtf8(module.displayName.data(), qsizetype(module.displayName.size()));
+    const QString baseName = TableExport::fileNameOf(display.isEmpty() ? QString::fromUtf8(module.key.data(), qsizetype(module.key.size())) : display);
+    // Reports (checking, simulation), matrices and tables are saved as text; bets may take other forms.
+    bool plainText = index == moduleIndex("conferencia") || index == kSimulationPage || index == moduleIndex("editor_matrizes")
+        || index == moduleIndex("tabuada");
+    if (!plainText) {
+        const int answer = messenger().buttonLinks(this, QStringLiteral("Exportar"),
+            QStringLiteral("Defina o tipo de exportação"), MsgKind::Question,
+            { { QStringLiteral("Exportar TXT comum (padrão do sistema)"), {} },
+                { QStringLiteral("Exportar em outros formatos customizados"), {} } });
+        if (answer != 200 && answer != 201)
+            return false;
+        plainText = answer == 200;
+    }
+    QString file = chosenFile;
+    if (file.isEmpty()) {
+        file = plainText ? fileDialogs().saveFileName(this, QStringLiteral("Exportar"), folder + QLatin1Char('/') + baseName + QStringLiteral(".txt"),
+                               QStringLiteral("Arquivo de Texto (*.txt)"))
+                         : fileDialogs().saveFileName(this, QStringLiteral("Exportar"), folder + QLatin1Char('/') + baseName + QStringLiteral(".xlsx"),
+                               QStringLiteral("Planilha Excel (*.xlsx);;Arquivo CSV (*.csv);;Página HTML (*.html);;Arquivo PDF (*.pdf);;Arquivo de Texto (*.txt)"));
+    }
+    if (file.isEmpty())
+        return false;
+    if (QFileInfo(file).suffix().isEmpty())
+        file += plainText ? QStringLiteral(".txt") : QStringLiteral(".xlsx");
+    m_lastExportFolder = QFileInfo(file).absolutePath();
+    QString error;
+    bool ok = false;
+    {
+        TLoadingWait wait;
+        wait.setHost(this);
+        wait.show();
+        if (plainText) {
+            try {
+                OutputTextFile out;
+                out.open(pathFromUtf8(file.toStdString()));
+                bool first = true;
+                for (const QString& line : editor_atual->lineList()) {
+                    out.write(line.toStdString(), first);
+                    first = false;
+                }
+                out.close();
+                ok = true;
+            } catch (const std::exception&) {
+                error = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(file);
+            }
+        } else {
+            ok = TableExport::write(TableExport::bets(editor_atual->lineList(), display), file, &error);
+        }
+    }
+    if (!ok)
+        messenger().simple(this, QStringLiteral("Exportar"), error, MsgKind::Error);
+    return ok;
 }
 
 } // namespace vtx::gui

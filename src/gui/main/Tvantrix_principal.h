@@ -69,6 +69,9 @@ public:
     void updateEditActions();
     // Runs "Auto Formatação" on the shown page's editor.
     void autoFormat();
+    // "Exportar ...": the shown page's editor as text, or its bets as a table (spreadsheet, CSV,
+    // HTML, PDF). `chosenFile` replaces the save dialog. False when nothing was written.
+    bool exportarArquivo(const QString& chosenFile = {});
 
     // --- settings ---------------------------------------------------------------------------
     TVTXINI& iniConfig() { return *ini_config; }
@@ -116,6 +119,7 @@ public:
     std::unique_ptr<TVTXINI> ini_config;
     std::unique_ptr<TVTXINI> ini_impressao;
     Workspace* m_workspace = nullptr;
+    QString m_lastExportFolder;
     bool cancelar_processo = false;
     bool reiniciar_programa = false;
     bool abrir_grupo = false;

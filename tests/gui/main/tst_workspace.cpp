@@ -17,6 +17,8 @@
 #include "support/ShellDataRoot.h"
 
 #include <QAction>
+#include <QFile>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -152,6 +154,28 @@ private Q_SLOTS:
         QCOMPARE(fakes->messenger.last().text, QStringLiteral("Deseja salva as alterações?"));
         fakes->messenger.enqueue(2);
         QVERIFY(ws()->AskSaveChanges());
+    }
+
+    void exportOfTheShownEditor()
+    {
+        w->showPage(moduleIndex("meusjogos"));
+        auto* meus = w->findChild<BetEditor*>(QStringLiteral("meus_jogos_memo"));
+        meus->setText(QStringLiteral("01 02 03 04 05 06\n07 08 09 10 11 12"));
+        w->updateEditActions();
+        QVERIFY(w->action(QStringLiteral("acao_exportar"))->isEnabled());
+        const QString text = dir.filePath(QStringLiteral("meus.txt"));
+        fakes->messenger.enqueue(200); // "Exportar TXT comum"
+        QVERIFY(w->exportarArquivo(text));
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
+        const QString sheet = dir.filePath(QStringLiteral("meus.xlsx"));
+        fakes->messenger.enqueue(201); // other formats
+        QVERIFY(w->exportarArquivo(sheet));
+        QVERIFY(QFileInfo(sheet).size() > 0);
+        fakes->messenger.enqueue(0); // the choice closed
+        QVERIFY(!w->exportarArquivo(dir.filePath(QStringLiteral("nada.txt"))));
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nada.txt"))));
     }
 
     void olderFilesFollowTheirVersion()
