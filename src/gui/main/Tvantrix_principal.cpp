@@ -1,5 +1,9 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/main/Workspace.h"
+#include "gui/dialogs/Tform_programatualiza.h"
+#include "net/update/TAtualizacaoPrograma.h"
+#include "net/results/QtHttpFetcher.h"
+#include <QThread>
 #include "gui/services/OutputTextFile.h"
 #include "print/exports/TableExport.h"
 #include "gui/pages/estatisticas/EstatisticasPage.h"
@@ -166,6 +170,13 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
     }
 
     m_workspace = new Workspace(this);
+    backgroundUpdateCheck = [this] {
+        const QString base = TAtualizacaoPrograma::baseUrl(*ini_config);
+        verificacaoAutomatica([base] {
+            QtHttpFetcher http(10000);
+            return TAtualizacaoPrograma::codigoMaisNovo(http, base);
+        });
+    };
 
     appContext().mainWindow = this;
     appContext().progressBarColor = [this] { return gameColorOfShownPage(); };
@@ -416,8 +427,8 @@ void Tvantrix_principal::buildMenu()
     QMenu* visitar = sobre->addMenu(QStringLiteral("Visitar"));
     visitar->setObjectName(QStringLiteral("menu_visitar"));
     addAction(visitar, QStringLiteral("menu_site"), QStringLiteral("Site"), {}, false);
-    addAction(sobre, QStringLiteral("menu_verificar_atualizacoes"), QStringLiteral("Verificar Atualizações"),
-        {}, false);
+    connect(addAction(sobre, QStringLiteral("menu_verificar_atualizacoes"), QStringLiteral("Verificar Atualizações")),
+        &QAction::triggered, this, &Tvantrix_principal::verificarAtualizacoes);
 
     const std::pair<const char*, const char*> icons[]
         = { { "menu_ajuda", "acao_ajuda" }, { "menu_sair", "acao_sair" }, { "menu_novo", "acao_novo" },
@@ -1020,6 +1031,44 @@ bool Tvantrix_principal::exportarArquivo(const QString& chosenFile)
     if (!ok)
         messenger().simple(this, QStringLiteral("Exportar"), error, MsgKind::Error);
     return ok;
+}
+
+// --- program update -----------------------------------------------------------------------------
+
+void Tvantrix_principal::verificacaoAutomatica(const std::function<int()>& newestCode)
+{
+    // Every failure reads as version 0: no alert, nothing else.
+    QPointer<Tvantrix_principal> self(this);
+    QThread* worker = QThread::create([self, newestCode] {
+        const int newest = newestCode ? newestCode() : 0;
+        if (newest <= TAtualizacaoPrograma::kCodeVersion)
+            return;
+        QMetaObject::invokeMethod(qApp, [self] {
+            if (!self)
+                return;
+            QApplication::beep();
+            auto* alert = new UpdateAlert(UpdateAlert::Tone::Green,
+                lines("Prezado Usuário\r\rJá se encontra disponível para download uma nova\rversão do Vantrix "
+                      "Studio.\r\rClique no menu Sobre | Verificar Atualizações para\rmaiores informações."),
+                self);
+            alert->setWindowTitle(QStringLiteral("Atualização Vantrix Studio"));
+            self->m_lastAlert = alert;
+            alert->popUp(self);
+        });
+    });
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+}
+
+void Tvantrix_principal::verificarAtualizacoes()
+{
+    m_reminderTimer->stop();
+    {
+        Tform_programatualiza window(TAtualizacaoPrograma::baseUrl(*ini_config), this);
+        window.exec();
+    }
+    if (ini_config->ReadBool("config", "ativaratualizacao", true))
+        m_reminderTimer->start();
 }
 
 } // namespace vtx::gui

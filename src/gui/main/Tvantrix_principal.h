@@ -72,6 +72,11 @@ public:
     // "Exportar ...": the shown page's editor as text, or its bets as a table (spreadsheet, CSV,
     // HTML, PDF). `chosenFile` replaces the save dialog. False when nothing was written.
     bool exportarArquivo(const QString& chosenFile = {});
+    // "Sobre" / "Verificar Atualizações": the update window, the reminder paused meanwhile.
+    void verificarAtualizacoes();
+    // The background check of the reminder: asks `newestCode` on a worker thread and shows the green
+    // alert when a newer version exists.
+    void verificacaoAutomatica(const std::function<int()>& newestCode);
 
     // --- settings ---------------------------------------------------------------------------
     TVTXINI& iniConfig() { return *ini_config; }
