@@ -1,6 +1,7 @@
 #include "engine/generation/Fechamento.h"
 
 #include "core/combo/Binomial.h"
+#include "core/combo/TComboSet.h"
 #include "core/progress/Progress.h"
 
 #include <algorithm>
@@ -43,21 +44,18 @@ GenResult Fechamento::generate(const FechamentoParams& params, Progress& progres
     GenResult result;
     progress.begin(c.cartoes);
     result.lines.reserve(std::size_t(std::min<std::int64_t>(c.cartoes, 1 << 20)));
-    const int k = params.k;
-    const int m = int(varying.size());
-    std::vector<int> pick(static_cast<std::size_t>(k));
-    for (int i = 0; i < k; ++i)
-        pick[std::size_t(i)] = i;
+    TComboSet combos;
+    combos.Setup(params.k, int(varying.size()), 0);
     std::vector<std::string> card;
-    for (;;) {
+    while (combos.Next()) {
         if (progress.cancelled()) {
             result.status = GenStatus::Cancelled;
             result.messages.push_back(cancelledMessage());
             break;
         }
         card = fixed;
-        for (int i : pick)
-            card.push_back(varying[std::size_t(i)]);
+        for (int i = 1; i <= combos.K(); ++i)
+            card.push_back(varying[std::size_t(combos.Selected(i) - 1)]);
         std::sort(card.begin(), card.end());
         std::string line;
         for (const std::string& n : card) {
@@ -68,14 +66,6 @@ GenResult Fechamento::generate(const FechamentoParams& params, Progress& progres
         result.lines.push_back(std::move(line));
         ++result.made;
         progress.step(result.made);
-        int i = k - 1;
-        while (i >= 0 && pick[std::size_t(i)] == m - k + i)
-            --i;
-        if (i < 0)
-            break;
-        ++pick[std::size_t(i)];
-        for (int j = i + 1; j < k; ++j)
-            pick[std::size_t(j)] = pick[std::size_t(j - 1)] + 1;
     }
     if (TeamMonth::appliesTo(params.game))
         TeamMonth::appendTo(result.lines, params.game, params.teamMonth, rng);

@@ -2,6 +2,7 @@
 
 #include "core/betline/Tokens.h"
 #include "core/combo/Binomial.h"
+#include "core/combo/TComboSet.h"
 #include "core/progress/Progress.h"
 
 #include <algorithm>
@@ -79,19 +80,18 @@ GenResult TMilionaria::generate(const MilionariaParams& params, Progress& progre
     if (k < 1 || k > n)
         return result;
 
-    std::vector<int> pick(static_cast<std::size_t>(k));
-    for (int i = 0; i < k; ++i)
-        pick[std::size_t(i)] = i;
+    TComboSet combos;
+    combos.Setup(k, n, 0);
     std::vector<std::string> part;
-    for (;;) {
+    while (combos.Next()) {
         if (progress.cancelled()) {
             result.status = GenStatus::Cancelled;
             result.messages.push_back(cancelledMessage());
             break;
         }
         part = fixed;
-        for (int i : pick)
-            part.push_back(numbers[std::size_t(i)]);
+        for (int i = 1; i <= combos.K(); ++i)
+            part.push_back(numbers[std::size_t(combos.Selected(i) - 1)]);
         const std::string numbersPart = joined(part);
         if (params.randomTrevos) {
             std::string pair = trevos[0] + " " + trevos[1];
@@ -113,15 +113,6 @@ GenResult TMilionaria::generate(const MilionariaParams& params, Progress& progre
         }
         result.made = std::int64_t(result.lines.size());
         progress.step(result.made);
-        // Next k-subset in lexicographic order.
-        int i = k - 1;
-        while (i >= 0 && pick[std::size_t(i)] == n - k + i)
-            --i;
-        if (i < 0)
-            break;
-        ++pick[std::size_t(i)];
-        for (int j = i + 1; j < k; ++j)
-            pick[std::size_t(j)] = pick[std::size_t(j - 1)] + 1;
     }
     return result;
 }
