@@ -161,6 +161,36 @@ private Q_SLOTS:
         QVERIFY(child<QTableWidget>(&page, "padrao_totais_9")->rowCount() > 0);
     }
 
+    void prizeZonesAndPositionedFile()
+    {
+        EstatisticasPage page;
+        page.showTab(6);
+        QVERIFY(page.gerarZona());
+        auto* positions = child<QTableWidget>(&page, "zona_posicoes");
+        QCOMPARE(positions->rowCount(), 4);
+        QCOMPARE(positions->item(0, 1)->text(), QStringLiteral("01 02 03 04 05 06"));
+        QCOMPARE(positions->item(0, 2)->text(), QStringLiteral("1"));
+        QCOMPARE(child<QTableWidget>(&page, "zona_intervalos")->rowCount(), 5);
+
+        page.adicionarIntervalo(1, 3);
+        page.adicionarIntervalo(2, 9); // starts inside the previous interval
+        QCOMPARE(child<QTableWidget>(&page, "zona_lista_posicoes")->rowCount(), 1);
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("pos.txt"));
+        QVERIFY(page.gravarPosicionado(file));
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.size(), 5);
+        QCOMPARE(lines.at(4), QByteArray("01 02 03 04 05 08"));
+
+        // No Lotomania draws stored: the update question.
+        page.showTab(8);
+        fakes->messenger.enqueue(2);
+        QVERIFY(!page.gerarLotomania());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Banco de resultados vazio"));
+    }
+
     void listAndEmptyBase()
     {
         EstatisticasPage page;

@@ -10,6 +10,8 @@
 #include "engine/statistics/TListaEstatisticas.h"
 #include "engine/statistics/TTextosEstatisticas.h"
 #include "engine/statistics/TPadroesEstatistica.h"
+#include "engine/statistics/TLinhasColunasLotomania.h"
+#include "engine/statistics/TZonaPremiada.h"
 #include "gui/main/ModuleTable.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/pages/conferencia/CheckingPrizeData.h"
@@ -41,6 +43,8 @@
 #include <QTreeWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
+
+#include <random>
 
 namespace vtx::gui {
 
@@ -161,6 +165,12 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
             break;
         case 5:
             tab = buildOccurrenceTab();
+            break;
+        case 6:
+            tab = buildZoneTab();
+            break;
+        case 8:
+            tab = buildLotomaniaTab();
             break;
         case 4:
         case 9:
@@ -941,6 +951,236 @@ bool EstatisticasPage::gerarPadrao(int tab)
     showPatternTotals(p.totals, p.sums, medida);
     if (!result.resultado.empty())
         p.result->setText(qs(result.resultado));
+    return true;
+}
+
+
+// --- Zona Premiada Mega Sena and the Lotomania lines and columns ---------------------------------
+
+QWidget* EstatisticasPage::buildZoneTab()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->addWidget(rangeRow(w, 6, "zona_selecao", "zona_inicio", "zona_fim"));
+    // The statistic exists for Mega Sena only.
+    m_ranges[6].game->clear();
+    m_ranges[6].game->addItem(QStringLiteral("Mega Sena"));
+    auto* opts = new QHBoxLayout;
+    m_zoneSets = named(new QComboBox(w), "zona_conjuntos");
+    m_zoneSets->addItems({ QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20") });
+    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), w), "zona_gerar");
+    opts->addWidget(new QLabel(QStringLiteral("Intervalos:"), w));
+    opts->addWidget(m_zoneSets);
+    opts->addStretch(1);
+    opts->addWidget(generate);
+    l->addLayout(opts);
+    auto* body = new QHBoxLayout;
+    m_zonePositions = named(new QTableWidget(0, 3, w), "zona_posicoes");
+    m_zonePositions->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Dezenas"), QStringLiteral("Posição") });
+    m_zonePositions->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_zoneIntervals = named(new QTableWidget(0, 2, w), "zona_intervalos");
+    m_zoneIntervals->setHorizontalHeaderLabels({ QStringLiteral("Intervalo"), QStringLiteral("Qtde") });
+    m_zoneIntervals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_zoneChart = named(new QChartView(w), "zona_grafico");
+    body->addWidget(m_zonePositions, 2);
+    body->addWidget(m_zoneIntervals, 1);
+    body->addWidget(m_zoneChart, 2);
+    l->addLayout(body, 1);
+
+    // The file of the combinations of chosen position intervals.
+    auto* fileRow = new QHBoxLayout;
+    m_zoneFrom = named(new QLineEdit(w), "zona_posicao_inicio");
+    m_zoneTo = named(new QLineEdit(w), "zona_posicao_fim");
+    auto* add = named(new QPushButton(QStringLiteral("Adicionar"), w), "zona_adicionar");
+    auto* remove = named(new QPushButton(QStringLiteral("Remover"), w), "zona_remover");
+    auto* write = named(new QPushButton(QStringLiteral("Gerar arquivo"), w), "zona_gerar_arquivo");
+    fileRow->addWidget(new QLabel(QStringLiteral("Posições de"), w));
+    fileRow->addWidget(m_zoneFrom);
+    fileRow->addWidget(new QLabel(QStringLiteral("até"), w));
+    fileRow->addWidget(m_zoneTo);
+    fileRow->addWidget(add);
+    fileRow->addWidget(remove);
+    fileRow->addStretch(1);
+    fileRow->addWidget(write);
+    l->addLayout(fileRow);
+    m_fileIntervals = named(new QTableWidget(0, 2, w), "zona_lista_posicoes");
+    m_fileIntervals->setHorizontalHeaderLabels({ QStringLiteral("Início"), QStringLiteral("Fim") });
+    m_fileIntervals->setMaximumHeight(120);
+    m_fileIntervals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(m_fileIntervals);
+    connect(generate, &QPushButton::clicked, this, [this] { gerarZona(); });
+    connect(add, &QPushButton::clicked, this,
+        [this] { adicionarIntervalo(m_zoneFrom->text().toLongLong(), m_zoneTo->text().toLongLong()); });
+    connect(remove, &QPushButton::clicked, this, [this] {
+        const int row = m_fileIntervals->currentRow();
+        if (row < 0) {
+            const MensagemEstatistica m = TZonaPremiada::semSelecao();
+            messenger().simple(this, qs(m.titulo), qs(m.texto), static_cast<MsgKind>(m.tipo));
+            return;
+        }
+        m_intervals.erase(m_intervals.begin() + row);
+        m_fileIntervals->removeRow(row);
+    });
+    connect(write, &QPushButton::clicked, this, [this] {
+        QString folder;
+        try {
+            folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
+        } catch (const std::exception&) {
+            folder.clear();
+        }
+        const QString file = fileDialogs().saveFileName(this, QStringLiteral("Gerar arquivo"),
+            folder + QStringLiteral("/combinacoes_posicionadas.txt"), QStringLiteral("Arquivo de Texto (*.txt)"));
+        if (!file.isEmpty())
+            gravarPosicionado(file);
+    });
+    return w;
+}
+
+void EstatisticasPage::adicionarIntervalo(qint64 inicio, qint64 fim)
+{
+    if (const auto m = TZonaPremiada::verificarIntervalo(m_intervals, inicio, fim)) {
+        messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo));
+        return;
+    }
+    m_intervals.push_back({ inicio, fim });
+    const int row = m_fileIntervals->rowCount();
+    m_fileIntervals->insertRow(row);
+    m_fileIntervals->setItem(row, 0, new QTableWidgetItem(QString::number(inicio)));
+    m_fileIntervals->setItem(row, 1, new QTableWidgetItem(QString::number(fim)));
+}
+
+bool EstatisticasPage::gravarPosicionado(const QString& file)
+{
+    if (const auto m = TZonaPremiada::verificarArquivo(file.toStdString(), m_intervals)) {
+        messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo));
+        return false;
+    }
+    try {
+        RunOptions options(QString::fromLatin1(TZonaPremiada::kCriandoArquivo));
+        ProgressRunner::run(this, options, [&](Progress& p) {
+            TZonaPremiada::gravarArquivo(pathFromUtf8(file.toStdString()), m_intervals, p);
+        });
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    return true;
+}
+
+bool EstatisticasPage::gerarZona()
+{
+    JogoEstatistica jogo;
+    std::unique_ptr<TSorteiosEstatistica> unused;
+    const RangeBoxes& r = m_ranges[6];
+    std::vector<SorteioEstatistica> list;
+    try {
+        if (r.last->value() > 0) {
+            TDBResultadoLoterias reader(kMegaSena, 1, resultsFile());
+            for (const TInfoSorteio& s : reader.ReadRange(std::max(1, r.first->value()), r.last->value()))
+                if (s.concurso != 0)
+                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
+        }
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    if (const auto m = TTextosEstatisticas::verificarSorteios("Mega Sena", list.size(), r.last->value())) {
+        if (messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo)) == MsgYes && m->tipo == 2)
+            Q_EMIT atualizarResultadosSolicitado(kMegaSena);
+        return false;
+    }
+    ResultadoZona result;
+    RunOptions options(QString::fromLatin1(TZonaPremiada::kAnalisando), false);
+    ProgressRunner::run(this, options, [&](Progress&) { result = TZonaPremiada::gerar(list, m_zoneSets->currentText().toInt()); });
+    m_zonePositions->setRowCount(int(result.posicoes.size()));
+    for (int i = 0; i < int(result.posicoes.size()); ++i) {
+        const PosicaoSorteio& p = result.posicoes[std::size_t(i)];
+        m_zonePositions->setItem(i, 0, new QTableWidgetItem(QString::number(p.concurso)));
+        m_zonePositions->setItem(i, 1, new QTableWidgetItem(qs(p.dezenas)));
+        m_zonePositions->setItem(i, 2, new QTableWidgetItem(QString::number(p.posicao)));
+    }
+    m_zoneIntervals->setRowCount(int(result.intervalos.size()));
+    auto* chart = new QChart;
+    auto* pie = new QPieSeries;
+    std::mt19937 shuffle(std::random_device {}());
+    const std::vector<std::string> colours = TZonaPremiada::coresEmbaralhadas(shuffle);
+    for (int i = 0; i < int(result.intervalos.size()); ++i) {
+        const IntervaloZona& z = result.intervalos[std::size_t(i)];
+        m_zoneIntervals->setItem(i, 0, new QTableWidgetItem(qs(z.texto())));
+        m_zoneIntervals->setItem(i, 1, new QTableWidgetItem(QString::number(z.qtde)));
+        QPieSlice* slice = pie->append(qs(z.rotulo()), z.qtde);
+        if (i < int(colours.size()))
+            slice->setColor(QColor(QStringLiteral("#") + qs(colours[std::size_t(i)])));
+    }
+    chart->addSeries(pie);
+    chart->setTitle(QString::fromLatin1(TZonaPremiada::kTituloGrafico));
+    QChart* old = m_zoneChart->chart();
+    m_zoneChart->setChart(chart);
+    delete old;
+    return true;
+}
+
+QWidget* EstatisticasPage::buildLotomaniaTab()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->addWidget(rangeRow(w, 8, "lotomania_selecao", "lotomania_inicio", "lotomania_fim"));
+    m_ranges[8].game->clear();
+    m_ranges[8].game->addItem(QStringLiteral("Lotomania"));
+    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), w), "lotomania_gerar");
+    auto* row = new QHBoxLayout;
+    m_lotomaniaResult = named(new QLabel(w), "lotomania_resultado");
+    m_lotomaniaResult->setTextFormat(Qt::RichText);
+    row->addWidget(m_lotomaniaResult, 1);
+    row->addWidget(generate);
+    l->addLayout(row);
+    m_lotomaniaGrid = named(new QTableWidget(0, 5, w), "lotomania_linhas_colunas");
+    m_lotomaniaGrid->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Linhas"), QStringLiteral("Qtde"),
+        QStringLiteral("Colunas"), QStringLiteral("Qtde") });
+    m_lotomaniaGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(m_lotomaniaGrid, 1);
+    connect(generate, &QPushButton::clicked, this, [this] { gerarLotomania(); });
+    return w;
+}
+
+bool EstatisticasPage::gerarLotomania()
+{
+    const RangeBoxes& r = m_ranges[8];
+    std::vector<SorteioEstatistica> list;
+    try {
+        if (r.last->value() > 0) {
+            TDBResultadoLoterias reader(kLotomania, 1, resultsFile());
+            for (const TInfoSorteio& s : reader.ReadRange(std::max(1, r.first->value()), r.last->value()))
+                if (s.concurso != 0)
+                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
+        }
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    if (const auto m = TTextosEstatisticas::verificarSorteios("Lotomania", list.size(), r.last->value())) {
+        if (messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo)) == MsgYes && m->tipo == 2)
+            Q_EMIT atualizarResultadosSolicitado(kLotomania);
+        return false;
+    }
+    const ResultadoLotomania result = TLinhasColunasLotomania::gerar(list, r.first->value(), r.last->value());
+    m_lotomaniaGrid->setRowCount(int(result.linhas.size()));
+    for (int i = 0; i < int(result.linhas.size()); ++i) {
+        const LinhaLotomania& row = result.linhas[std::size_t(i)];
+        const QStringList cells { QString::number(row.concurso), qs(row.linhas), QString::number(row.qtdeLinhas),
+            qs(row.colunas), QString::number(row.qtdeColunas) };
+        // Platform colours are written blue byte first.
+        const std::uint32_t bgr = row.cor() == CorLinhaLotomania::Verde ? TLinhasColunasLotomania::kVerde
+            : row.cor() == CorLinhaLotomania::Laranja                  ? TLinhasColunasLotomania::kLaranja
+                                                                        : 0;
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (bgr)
+                item->setBackground(QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF));
+            m_lotomaniaGrid->setItem(i, c, item);
+        }
+    }
+    m_lotomaniaResult->setText(qs(result.resultado));
     return true;
 }
 

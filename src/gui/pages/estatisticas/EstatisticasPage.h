@@ -20,6 +20,7 @@ class QWidget;
 #include "engine/statistics/ListaDezenas.h"
 #include "engine/statistics/TOcorrenciaDezenas.h"
 #include "engine/statistics/TPadroesEstatistica.h"
+#include "engine/statistics/TZonaPremiada.h"
 #include "engine/statistics/TSorteiosEstatistica.h"
 
 #include <memory>
@@ -59,6 +60,13 @@ public:
     bool jgos_processar_ocorrenciaExecute();
     // The per-contest pattern tabs (Soma das Dezenas, Pares / Ímpares ... Resultados Anteriores).
     bool gerarPadrao(int tab);
+    // Zona Premiada Mega Sena: each draw's place among all combinations, counted per interval.
+    bool gerarZona();
+    // The file of the combinations of the listed position intervals. False when refused or failed.
+    bool gravarPosicionado(const QString& file);
+    void adicionarIntervalo(qint64 inicio, qint64 fim);
+    // Linhas / Colunas da Lotomania (Não Saem).
+    bool gerarLotomania();
     void bt_abrir_fileClick();
     void jgos_est_ordgeralExecute();
     void jgos_atraso_geralExecute();
@@ -88,6 +96,8 @@ private:
     QWidget* buildColumnsTab();
     QWidget* buildOccurrenceTab();
     QWidget* buildPatternTab(int tab);
+    QWidget* buildZoneTab();
+    QWidget* buildLotomaniaTab();
     QWidget* rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last);
     // Reads the tab's draws after the shared checks; false (with the message shown) when refused.
     bool readDraws(int tab, int bars, std::vector<int>* firstLast, vtx::JogoEstatistica& jogo,
@@ -139,6 +149,18 @@ private:
         std::vector<vtx::TotalPadrao> sums;
     };
     PatternTab m_patterns[18];
+
+    QComboBox* m_zoneSets = nullptr;
+    QTableWidget* m_zonePositions = nullptr;
+    QTableWidget* m_zoneIntervals = nullptr;
+    QChartView* m_zoneChart = nullptr;
+    QTableWidget* m_fileIntervals = nullptr;
+    QLineEdit* m_zoneFrom = nullptr;
+    QLineEdit* m_zoneTo = nullptr;
+    std::vector<vtx::IntervaloPosicao> m_intervals;
+
+    QTableWidget* m_lotomaniaGrid = nullptr;
+    QLabel* m_lotomaniaResult = nullptr;
 };
 
 } // namespace vtx::gui
