@@ -1,5 +1,12 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/main/Workspace.h"
+#include "gui/dialogs/TFormTarefas.h"
+#include "gui/pages/impressao_cartoes/ImpressaoCartoesPage.h"
+#include "gui/services/ModuleImport.h"
+#include <QDesktopServices>
+#include <QUrl>
+#include <QCheckBox>
+#include <QPushButton>
 #include "gui/dialogs/Tform_programatualiza.h"
 #include "net/update/TAtualizacaoPrograma.h"
 #include "net/results/QtHttpFetcher.h"
@@ -293,7 +300,11 @@ void Tvantrix_principal::buildMenu()
         QStringLiteral("Configurar Margem, Cabeçalho e Rodapé"), {}, false);
     addAction(
         folha, QStringLiteral("menu_imprimirjogos"), QStringLiteral("Imprimir Folha de Jogos"), {}, false);
-    addAction(arquivo, QStringLiteral("menu_imprimircartoes"), QStringLiteral("Imprimir Cartões"), {}, false);
+    connect(addAction(arquivo, QStringLiteral("menu_imprimircartoes"), QStringLiteral("Imprimir Cartões"), {}, false),
+        &QAction::triggered, this, &Tvantrix_principal::imprimirCartoesDoModulo);
+    connect(addAction(arquivo, QStringLiteral("jgo_impressao_print_vtx"), QStringLiteral("Enviar Tarefas VTX (VTX Print)"), {},
+                false),
+        &QAction::triggered, this, &Tvantrix_principal::enviarTarefaVtx);
     arquivo->addSeparator();
     connect(addAction(arquivo, QStringLiteral("menu_sair"), QStringLiteral("Sair")), &QAction::triggered,
         this, &QWidget::close);
@@ -349,8 +360,9 @@ void Tvantrix_principal::buildMenu()
             editor_atual->setCursorPosition(0, 0);
             updateEditActions();
         });
-    addAction(editar, QStringLiteral("acao_apostar_site"),
-        QStringLiteral("Apostar no Site Loterias Online da Caixa"), {}, false);
+    connect(addAction(editar, QStringLiteral("acao_apostar_site"), QStringLiteral("Apostar no Site Loterias Online da Caixa"),
+                {}, false),
+        &QAction::triggered, this, [this] { apostarNoSite(); });
     connect(editar, &QMenu::aboutToShow, this, &Tvantrix_principal::updateEditActions);
     // Scintilla keeps its own keys while it has the focus; the menu shortcuts serve the rest.
     for (const char* name : { "acao_desfazer", "acao_copiar", "acao_colar", "acao_recortar", "acao_deletar",
@@ -653,6 +665,10 @@ void Tvantrix_principal::updateEditActions()
     set("acao_deletar", e.del);
     set("acao_selecionartudo", e.selectAll);
     set("acao_autoformatacao", e.autoFormat);
+    const bool betsPage = betSourceOfPage(index) > 0;
+    set("menu_imprimircartoes", betsPage && hasText && pageHasEditor);
+    set("jgo_impressao_print_vtx", betsPage);
+    set("acao_apostar_site", apostarHabilitado());
     set("acao_exportar", hasText && index != kResultsPage && index != kStatisticsPage && index != kPythonPage);
     set("acao_gerar_time_mes", hasText && p && editor_atual == p->currentEditor() && teamMonthGameOf(p, index));
 }
@@ -1069,6 +1085,134 @@ void Tvantrix_principal::verificarAtualizacoes()
     }
     if (ini_config->ReadBool("config", "ativaratualizacao", true))
         m_reminderTimer->start();
+}
+
+// --- bets leaving for the print page, "VTX Print" and the operator's site ---------------------
+
+int Tvantrix_principal::betSourceOfPage(int index)
+{
+    static const std::pair<const char*, int> sources[] = { { "combinacoes", ImportCombinacoes },
+        { "aleatorios", ImportAleatorios }, { "aleatorios_pre", ImportAleatoriosPre },
+        { "aleatorios_linha", ImportAleatoriosLinha }, { "matrizes", ImportMatrizes }, { "filtros", ImportFiltros },
+        { "meusjogos", ImportMeusJogos }, { "jogodecolunas", ImportJogoDeColunas }, { "super_7", ImportSuperSete },
+        { "fechamentos", ImportFechamentos }, { "milionaria", ImportMilionaria } };
+    for (const auto& [key, source] : sources)
+        if (moduleIndex(key) == index)
+            return source;
+    return -1;
+}
+
+std::optional<int> Tvantrix_principal::gameOfShownPage() const
+{
+    const int index = currentPage();
+    if (index == moduleIndex("super_7"))
+        return kSuperSete;
+    if (index == moduleIndex("milionaria"))
+        return kMilionaria;
+    ModulePage* p = page(index);
+    QComboBox* box = p ? p->gameSelector() : nullptr;
+    return box ? gameNumberOfText(box->currentText().toStdString()) : std::nullopt;
+}
+
+bool Tvantrix_principal::apostarHabilitado() const
+{
+    const int index = currentPage();
+    ModulePage* p = page(index);
+    BetEditor* editor = p ? p->currentEditor() : nullptr;
+    const bool hasText = editor && editor->length() > 0;
+    if (index == moduleIndex("super_7") || index == moduleIndex("fechamentos") || index == moduleIndex("milionaria"))
+        return hasText;
+    if (betSourceOfPage(index) < 0)
+        return false;
+    const auto game = gameOfShownPage();
+    return hasText && game && *game != kPersonalizado;
+}
+
+void Tvantrix_principal::imprimirCartoesDoModulo()
+{
+    const int source = betSourceOfPage(currentPage());
+    if (source < 0)
+        return;
+    const int printIndex = moduleIndex("impressao_cartoes");
+    auto* printPage = qobject_cast<ImpressaoCartoesPage*>(page(printIndex));
+    if (!printPage)
+        return;
+    openModuleFromMenu(printIndex);
+    printPage->importFrom(source);
+}
+
+bool Tvantrix_principal::enviarTarefaVtx()
+{
+    static const char* const words[] = { "megasena", "quina", "duplasena", "lotomania", "lotofacil", "timemania",
+        "diasorte", "supersete", "milionaria" };
+    const auto game = gameOfShownPage();
+    ModulePage* p = page(currentPage());
+    BetEditor* editor = p ? p->currentEditor() : nullptr;
+    if (!game || *game < 0 || *game > 8 || !editor)
+        return false;
+    if (editor->text().trimmed().isEmpty()) {
+        messenger().simple(this, QStringLiteral("Tarefa de Impressão"),
+            QStringLiteral("É necessário ter um jogo criado para enviar para tarefa"), MsgKind::Success);
+        return false;
+    }
+    TFormTarefas window(QString::fromStdString(pathToUtf8(dataRoot())), QString::fromLatin1(words[*game]),
+        editor->lineList(), this);
+    return window.exec() == QDialog::Accepted;
+}
+
+QString Tvantrix_principal::enderecoAposta() const
+{
+    static const char* const words[] = { "mega-sena", "quina", "dupla-sena", "lotomania", "lotofacil", "timemania",
+        "dia-de-sorte", "super-sete", "mais-milionaria" };
+    const auto game = gameOfShownPage();
+    if (!game || *game < 0 || *game > 8)
+        return {};
+    QString base = QString::fromStdString(ini_config->ReadString("config", "site_apostas", "https://www.loteriasonline.caixa.gov.br"));
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/silce-web/#/") + QString::fromLatin1(words[*game]);
+}
+
+bool Tvantrix_principal::apostarNoSite()
+{
+    updateEditActions();
+    if (!apostarHabilitado())
+        return false;
+    BetEditor* editor = page(currentPage())->currentEditor();
+    const QString address = enderecoAposta();
+    if (address.isEmpty())
+        return false;
+    if (!ini_config->ReadBool("Config", "msg_aposta", false)) {
+        QDialog notice(this);
+        notice.setObjectName(QStringLiteral("TFormApostar"));
+        notice.setWindowTitle(QStringLiteral("Apostar"));
+        auto* text = new QLabel(QStringLiteral("Para iniciar sua aposta, é necessário ter instalado a extensão para o Chrome \"VTX "
+                                               "Apostas\". Clique na extensão e cole as dezenas."),
+            &notice);
+        text->setWordWrap(true);
+        auto* hide = new QCheckBox(QStringLiteral("Não exibir essa mensagem novamente"), &notice);
+        hide->setObjectName(QStringLiteral("ChkNaoExibir"));
+        auto* go = new QPushButton(QStringLiteral("Apostar"), &notice);
+        go->setObjectName(QStringLiteral("BtnApostar"));
+        connect(go, &QPushButton::clicked, &notice, &QDialog::accept);
+        auto* layout = new QVBoxLayout(&notice);
+        layout->addWidget(text);
+        layout->addWidget(hide);
+        layout->addWidget(go, 0, Qt::AlignRight);
+        if (notice.exec() != QDialog::Accepted)
+            return false;
+        try {
+            ini_config->WriteBool("Config", "msg_aposta", hide->isChecked());
+        } catch (const std::exception&) {
+            // The notice simply shows again next time.
+        }
+    }
+    clipboard().setText(editor->text());
+    if (openBettingPage)
+        openBettingPage(address);
+    else
+        QDesktopServices::openUrl(QUrl(address));
+    return true;
 }
 
 } // namespace vtx::gui

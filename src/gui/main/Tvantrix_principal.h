@@ -78,6 +78,22 @@ public:
     // alert when a newer version exists.
     void verificacaoAutomatica(const std::function<int()>& newestCode);
 
+    // The import source of a bets module's page (1..11), -1 for other pages.
+    static int betSourceOfPage(int index);
+    // The game of the shown page (its selector, or the page's own game); nullopt without one.
+    std::optional<int> gameOfShownPage() const;
+    // "Imprimir Cartões" from a bets module: the print page with that module's bets.
+    void imprimirCartoesDoModulo();
+    // "Enviar Tarefas VTX (VTX Print)".
+    bool enviarTarefaVtx();
+    // "Apostar no Site Loterias Online da Caixa": the bets on the clipboard and the operator's betting
+    // page of the game in the browser (the "site_apostas" setting holds the site's address).
+    bool apostarHabilitado() const;
+    QString enderecoAposta() const;
+    bool apostarNoSite();
+    // Opens the betting page; the default browser when unset (tests watch it here).
+    std::function<void(const QString&)> openBettingPage;
+
     // --- settings ---------------------------------------------------------------------------
     TVTXINI& iniConfig() { return *ini_config; }
     TVTXINI& iniImpressao() { return *ini_impressao; }

@@ -148,6 +148,7 @@ ImpressaoCartoesPage::ImpressaoCartoesPage(QWidget* parent)
         m_first->setValue(lines > 0 ? 1 : 0);
         m_last->setValue(lines);
     };
+    m_consumer = consumer;
     ModuleImport::fillMenu(menu, consumer, [this](int index) { return ModuleImport::mainWindowPages(this)(index); });
     m_sourceMenu->setMenu(menu);
     m_sourceMenu->setPopupMode(QToolButton::InstantPopup);
@@ -158,6 +159,11 @@ ImpressaoCartoesPage::ImpressaoCartoesPage(QWidget* parent)
     connect(print, &QPushButton::clicked, this, [this] { imprimir(Impressora); });
     connect(pdf, &QPushButton::clicked, this, [this] { imprimir(Pdf); });
     impressao_selecaoChange();
+}
+
+bool ImpressaoCartoesPage::importFrom(int source)
+{
+    return ModuleImport::ImportInto(source, m_consumer, ModuleImport::mainWindowPages(this));
 }
 
 bool ImpressaoCartoesPage::runMainAction()

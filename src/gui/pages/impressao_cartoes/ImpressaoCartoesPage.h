@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/pages/ModulePage.h"
+#include "gui/services/ModuleImport.h"
 
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     void layout_volanteChange();
     // A print run; `pdfFile` replaces the save dialog (tests). False when refused or cancelled.
     bool imprimir(Saida saida, const QString& pdfFile = {});
+    // The module import into this page from a source of the import menu.
+    bool importFrom(int source);
     // The Surpresinha cards asked for (tests answer the dialog here): cards, numbers per card.
     void setSurpresinhaAnswer(int cards, int numbers) { m_surpresinhaAnswer = { cards, numbers }; }
 
@@ -60,6 +63,7 @@ private:
     QCheckBox* m_mirror;
     QPushButton* m_preview;
     std::vector<int> m_surpresinhaAnswer;
+    ImportConsumer m_consumer;
     QString m_lastPdfFolder;
 };
 
