@@ -1,5 +1,16 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/main/Workspace.h"
+#include "gui/dialogs/Tform_bolao.h"
+#include "print/pools/PoolReceipts.h"
+#include "engine/pools/TBolao.h"
+#include "core/betline/BetLine.h"
+#include "gui/pages/combinacoes/CombinacoesPage.h"
+#include "gui/pages/matrizes/MatrizesPage.h"
+#include "gui/pages/jogodecolunas/JogoDeColunasPage.h"
+#include "gui/widgets/NumberBoard.h"
+#include "store/db/Database.h"
+#include <QTreeWidget>
+#include <QLineEdit>
 #include "gui/dialogs/TFormTarefas.h"
 #include "gui/pages/impressao_cartoes/ImpressaoCartoesPage.h"
 #include "gui/services/ModuleImport.h"
@@ -416,7 +427,8 @@ void Tvantrix_principal::buildMenu()
 
     QMenu* bolao = bar->addMenu(QStringLiteral("Bolão"));
     bolao->setObjectName(QStringLiteral("menu_bolao"));
-    addAction(bolao, QStringLiteral("menu_cotas_bolao"), QStringLiteral("Gerar Cotas de Bolões"), {}, false);
+    connect(addAction(bolao, QStringLiteral("menu_cotas_bolao"), QStringLiteral("Gerar Cotas de Bolões")),
+        &QAction::triggered, this, [this] { gerarCotasBolao(); });
     addAction(bolao, QStringLiteral("menu_pdf_conferencia"),
         QStringLiteral("Gera PDF com Marcações de Confêrencia"), {}, false);
 
@@ -1212,6 +1224,136 @@ bool Tvantrix_principal::apostarNoSite()
         openBettingPage(address);
     else
         QDesktopServices::openUrl(QUrl(address));
+    return true;
+}
+
+// --- pools ----------------------------------------------------------------------------------------
+
+bool Tvantrix_principal::gerarCotasBolao(const QString& chosenFile)
+{
+    const int index = currentPage();
+    const QString key = QString::fromUtf8(moduleAt(index).key.data(), qsizetype(moduleAt(index).key.size()));
+    static const QStringList supported { QStringLiteral("combinacoes"), QStringLiteral("aleatorios"),
+        QStringLiteral("aleatorios_pre"), QStringLiteral("aleatorios_linha"), QStringLiteral("matrizes"),
+        QStringLiteral("jogodecolunas"), QStringLiteral("meusjogos") };
+    static const QStringList reports { QStringLiteral("conferencia"), QStringLiteral("simulacoes"), QStringLiteral("filtros"),
+        QStringLiteral("resultados_loterias"), QStringLiteral("estatisticas"), QStringLiteral("editor_matrizes"),
+        QStringLiteral("impressao_cartoes"), QStringLiteral("tabuada") };
+    if (reports.contains(key)) {
+        messenger().simple(this, QStringLiteral("Módulo Incompatível"),
+            QStringLiteral("Este módulo não é compatível para a geração de Cotas de Bolões. Defina um módulo que contenha jogos"),
+            MsgKind::Notice);
+        return false;
+    }
+    ModulePage* p = page(index);
+    BetEditor* editor = p ? p->currentEditor() : nullptr;
+    if (!supported.contains(key) || !editor || editor->length() == 0) {
+        messenger().simple(this, QStringLiteral("Sem Dados"),
+            QStringLiteral("O módulo ativo não há dados para a Geração de Cotas de Bolões!"), MsgKind::Notice);
+        return false;
+    }
+    const QString random = QStringLiteral("Dezenas Aleatórias");
+    const QString randomRule = QStringLiteral("Verificar se as dezenas sorteadas estão nos jogos das dezenas aleatórias");
+    QString numbers = random;
+    QString rule = randomRule;
+    QString groups;
+    auto normalized = [](const QString& text) { return QString::fromStdString(normalizeLine(text.toStdString(), true)); };
+    if (key == QStringLiteral("combinacoes")) {
+        auto* comb = qobject_cast<CombinacoesPage*>(p);
+        const QStringList rows = comb ? comb->groupTexts() : QStringList();
+        numbers = normalized(rows.join(QLatin1Char(' ')));
+        rule = QStringLiteral("São %1 grupos com %2 dezenas cada um. Há premiação ocorre acertando às XX dezenas em até XX grupos")
+                   .arg(rows.size())
+                   .arg(comb ? comb->numbersPerGroup() : 0);
+        QStringList lines;
+        for (int i = 0; i < rows.size(); ++i)
+            lines << QStringLiteral("Grupo%1 - %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(rows[i]);
+        groups = lines.join(QStringLiteral("\r\n"));
+    } else if (key == QStringLiteral("aleatorios_pre")) {
+        if (auto* field = p->findChild<QLineEdit*>(QStringLiteral("aleatoriospre_dezenas")))
+            numbers = field->text();
+    } else if (key == QStringLiteral("matrizes")) {
+        auto* matrizes = qobject_cast<MatrizesPage*>(p);
+        QStringList chosen;
+        if (matrizes)
+            for (int n : matrizes->board()->numbers(NumberBoard::CellState::Chosen))
+                chosen << NumberBoard::caption(n);
+        chosen.sort();
+        if (chosen.isEmpty())
+            messenger().simple(this, QStringLiteral("Não selecionadas"),
+                QStringLiteral("Nenhuma dezena foi selecionada. Por favor escolha as dezenas"), MsgKind::Notice);
+        numbers = chosen.join(QLatin1Char(' '));
+        auto* list = p->findChild<QTreeWidget*>(QStringLiteral("matrizes_listamatrizes"));
+        rule = list && list->currentItem() ? list->currentItem()->text(1) : QString();
+    } else if (key == QStringLiteral("jogodecolunas")) {
+        auto* colunas = qobject_cast<JogoDeColunasPage*>(p);
+        QStringList all;
+        QStringList lines;
+        if (colunas)
+            for (int c = 1; c <= colunas->columnsInUse(); ++c) {
+                const ColumnGrid grid = colunas->columnGrid(c);
+                lines << QStringLiteral("Coluna %1").arg(c, 2, 10, QLatin1Char('0'));
+                for (std::size_t r = 0; r < grid.size(); ++r) {
+                    QStringList cells;
+                    for (const std::string& cell : grid[r])
+                        if (!cell.empty())
+                            cells << QString::fromStdString(cell);
+                    all << cells;
+                    lines << QStringLiteral("Sublinha %1: %2").arg(int(r) + 1, 2, 10, QLatin1Char('0')).arg(normalized(cells.join(QLatin1Char(' '))));
+                }
+            }
+        numbers = normalized(all.join(QLatin1Char(' ')));
+        rule = QStringLiteral("Em cada coluna deverá acertar um grupo completo de sublinhas para que a premiação ocorra. Em caso de "
+                              "dezenas sorteadas em sublinhas diferentes na mesma coluna, deverá somar as sublinhas de cada coluna "
+                              "com mais pontos.");
+        groups = lines.join(QStringLiteral("\r\n"));
+    }
+    std::vector<std::string> bets;
+    for (const QString& line : editor->lineList())
+        bets.push_back(line.toStdString());
+    QComboBox* selector = p->gameSelector();
+    Tform_bolao dialog(selector ? selector->currentText() : QString(), numbers, rule,
+        TBolao::colunasOferecidas(bets.empty() ? std::string() : bets.front()), this);
+    if (poolDialogHook)
+        poolDialogHook(dialog);
+    else if (dialog.exec() != QDialog::Accepted)
+        return false;
+    if (dialog.result() != QDialog::Accepted)
+        return false;
+    DadosBolao dados = dialog.dados();
+    dados.grupos = groups.toStdString();
+    std::vector<CotaBolao> cotas;
+    QString file = chosenFile;
+    {
+        TLoadingWait wait;
+        wait.setHost(this);
+        wait.show();
+        cotas = TBolao::cotas(dados, bets);
+        if (Database::isRegistered(Database::kPools)) {
+            QString error;
+            PoolReceipts::gravarTabela(Database::connection(Database::kPools), cotas, &error);
+        }
+    }
+    if (file.isEmpty()) {
+        QString folder;
+        try {
+            folder = QString::fromStdString(pathToUtf8(documentsFile("Jogos Exportados")));
+        } catch (const std::exception&) {
+            folder.clear();
+        }
+        file = fileDialogs().saveFileName(this, QStringLiteral("Gerar Cotas de Bolões"), folder, QStringLiteral("Arquivo PDF (*.pdf)"));
+        if (file.isEmpty())
+            return false;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".pdf");
+    }
+    QString error;
+    if (!PoolReceipts::writePdf(cotas, dialog.linhasCorte(), dados.negrito, file, &error)) {
+        messenger().simple(this, QStringLiteral("Gerar Cotas de Bolões"), error, MsgKind::Error);
+        return false;
+    }
+    if (chosenFile.isEmpty())
+        QDesktopServices::openUrl(QUrl::fromLocalFile(file));
     return true;
 }
 

@@ -26,6 +26,8 @@ class QStackedWidget;
 class QTimer;
 class QToolBar;
 
+class QDialog;
+
 namespace vtx::gui {
 
 class Workspace;
@@ -91,6 +93,11 @@ public:
     bool apostarHabilitado() const;
     QString enderecoAposta() const;
     bool apostarNoSite();
+    // "Gerar Cotas de Bolões": the pool dialog, then one receipt per quota to PDF (`chosenFile`
+    // replaces the save dialog). False when refused or cancelled.
+    bool gerarCotasBolao(const QString& chosenFile = {});
+    // Tests fill the pool dialog here instead of showing it.
+    std::function<void(QDialog&)> poolDialogHook;
     // Opens the betting page; the default browser when unset (tests watch it here).
     std::function<void(const QString&)> openBettingPage;
 

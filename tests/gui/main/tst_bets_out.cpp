@@ -12,13 +12,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QComboBox>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QStandardPaths>
 #include <QtTest>
 #include <memory>
@@ -90,6 +93,36 @@ private Q_SLOTS:
         QFile bets(task.value(QStringLiteral("arquivo")).toString());
         QVERIFY(bets.open(QIODevice::ReadOnly));
         QCOMPARE(bets.readAll(), QByteArray("01 02 03 04 05 06\r\n07 08 09 10 11 12"));
+    }
+
+    void poolReceipts()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("bolao.pdf"));
+        // Missing fields first: the notice, and the dialog stays open.
+        w->poolDialogHook = [&](QDialog& d) {
+            QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("dz_partc"))->text(), QStringLiteral("Dezenas Aleatórias"));
+            QCOMPARE(d.findChild<QLineEdit*>(QStringLiteral("modalidade"))->text(), QStringLiteral("Mega Sena"));
+            auto* gerar = d.findChild<QPushButton*>(QStringLiteral("BtnGerar"));
+            gerar->click();
+            QCOMPARE(fakes->messenger.last().title, QStringLiteral("Preencha Corretamente"));
+            QVERIFY(d.result() != QDialog::Accepted);
+            d.findChild<QLineEdit*>(QStringLiteral("concurso"))->setText(QStringLiteral("3000"));
+            d.findChild<QLineEdit*>(QStringLiteral("qtde_cota"))->setText(QStringLiteral("3"));
+            d.findChild<QLineEdit*>(QStringLiteral("valor_cota"))->setText(QStringLiteral("10,00"));
+            d.findChild<QLineEdit*>(QStringLiteral("titulo_bolao"))->setText(QStringLiteral("Bolão da firma"));
+            d.findChild<QCheckBox*>(QStringLiteral("imprimir_jogos"))->setChecked(true);
+            gerar->click();
+        };
+        QVERIFY(w->gerarCotasBolao(pdf));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.read(4) == QByteArray("%PDF"));
+
+        // A page of reports takes no pool.
+        w->showPage(moduleIndex("conferencia"));
+        QVERIFY(!w->gerarCotasBolao(pdf));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Módulo Incompatível"));
     }
 
     void bettingPageWithTheBetsOnTheClipboard()

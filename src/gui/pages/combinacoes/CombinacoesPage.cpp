@@ -906,4 +906,17 @@ bool CombinacoesPage::differsFromStart() const
         || !nome_arquivo_comb->text().isEmpty();
 }
 
+QStringList CombinacoesPage::groupTexts() const
+{
+    QStringList out;
+    for (int i = 0; i < comb_dezenas->topLevelItemCount(); ++i)
+        out << comb_dezenas->topLevelItem(i)->text(1).trimmed();
+    return out;
+}
+
+int CombinacoesPage::numbersPerGroup() const
+{
+    return comb_dezenas_grupos->value();
+}
+
 } // namespace vtx::gui

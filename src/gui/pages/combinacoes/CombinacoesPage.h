@@ -38,6 +38,9 @@ public:
     // "n;numbers" of every group row, in list order.
     QStringList groupRowTexts() const;
     QString fixedRowText() const;
+    // The numbers of each group row, in list order (pools).
+    QStringList groupTexts() const;
+    int numbersPerGroup() const;
     // The split files of the last split generation and the block shown (-1: none).
     const std::vector<std::filesystem::path>& splitFiles() const { return m_splitFiles; }
     int blockPosition() const { return m_block; }
