@@ -1,5 +1,14 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/main/Workspace.h"
+#include "print/listings/CheckMarksDocument.h"
+#include "print/listings/ListingDocument.h"
+#include "gui/services/ProgressRunner.h"
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSpinBox>
 #include "gui/dialogs/Tform_bolao.h"
 #include "print/pools/PoolReceipts.h"
 #include "engine/pools/TBolao.h"
@@ -303,14 +312,18 @@ void Tvantrix_principal::buildMenu()
     arquivo->addSeparator();
     QMenu* folha = arquivo->addMenu(QStringLiteral("Folha de Jogos"));
     folha->setObjectName(QStringLiteral("menu_folhajogos"));
-    addAction(folha, QStringLiteral("menu_visulizarimpressao"), QStringLiteral("Visualizar Folha de Jogos"),
-        {}, false);
-    addAction(folha, QStringLiteral("menu_configurarimpressora"), QStringLiteral("Configurar Impressora"), {},
-        false);
+    connect(addAction(folha, QStringLiteral("menu_visulizarimpressao"), QStringLiteral("Visualizar Folha de Jogos"), {}, false),
+        &QAction::triggered, this, [this] { folhaDeJogos(true); });
+    connect(addAction(folha, QStringLiteral("menu_configurarimpressora"), QStringLiteral("Configurar Impressora")),
+        &QAction::triggered, this, [this] {
+            QPrinter printer;
+            QPageSetupDialog dialog(&printer, this);
+            dialog.exec();
+        });
     addAction(folha, QStringLiteral("menu_cabecalhorodape"),
         QStringLiteral("Configurar Margem, Cabeçalho e Rodapé"), {}, false);
-    addAction(
-        folha, QStringLiteral("menu_imprimirjogos"), QStringLiteral("Imprimir Folha de Jogos"), {}, false);
+    connect(addAction(folha, QStringLiteral("menu_imprimirjogos"), QStringLiteral("Imprimir Folha de Jogos"), {}, false),
+        &QAction::triggered, this, [this] { folhaDeJogos(false); });
     connect(addAction(arquivo, QStringLiteral("menu_imprimircartoes"), QStringLiteral("Imprimir Cartões"), {}, false),
         &QAction::triggered, this, &Tvantrix_principal::imprimirCartoesDoModulo);
     connect(addAction(arquivo, QStringLiteral("jgo_impressao_print_vtx"), QStringLiteral("Enviar Tarefas VTX (VTX Print)"), {},
@@ -429,8 +442,8 @@ void Tvantrix_principal::buildMenu()
     bolao->setObjectName(QStringLiteral("menu_bolao"));
     connect(addAction(bolao, QStringLiteral("menu_cotas_bolao"), QStringLiteral("Gerar Cotas de Bolões")),
         &QAction::triggered, this, [this] { gerarCotasBolao(); });
-    addAction(bolao, QStringLiteral("menu_pdf_conferencia"),
-        QStringLiteral("Gera PDF com Marcações de Confêrencia"), {}, false);
+    connect(addAction(bolao, QStringLiteral("menu_pdf_conferencia"), QStringLiteral("Gera PDF com Marcações de Confêrencia")),
+        &QAction::triggered, this, [this] { pdfMarcacoes(); });
 
     QMenu* plugins = bar->addMenu(QStringLiteral("Plugins"));
     plugins->setObjectName(QStringLiteral("menu_plugins"));
@@ -681,6 +694,14 @@ void Tvantrix_principal::updateEditActions()
     set("menu_imprimircartoes", betsPage && hasText && pageHasEditor);
     set("jgo_impressao_print_vtx", betsPage);
     set("acao_apostar_site", apostarHabilitado());
+    static const QStringList listingPages { QStringLiteral("combinacoes"), QStringLiteral("aleatorios"),
+        QStringLiteral("aleatorios_pre"), QStringLiteral("aleatorios_linha"), QStringLiteral("matrizes"),
+        QStringLiteral("conferencia"), QStringLiteral("simulacoes"), QStringLiteral("filtros"),
+        QStringLiteral("editor_matrizes"), QStringLiteral("impressao_cartoes"), QStringLiteral("tabuada"),
+        QStringLiteral("meusjogos"), QStringLiteral("super_7"), QStringLiteral("fechamentos"), QStringLiteral("milionaria") };
+    const bool listing = listingPages.contains(QString::fromUtf8(moduleAt(index).key.data(), qsizetype(moduleAt(index).key.size())));
+    set("menu_visulizarimpressao", listing);
+    set("menu_imprimirjogos", listing);
     set("acao_exportar", hasText && index != kResultsPage && index != kStatisticsPage && index != kPythonPage);
     set("acao_gerar_time_mes", hasText && p && editor_atual == p->currentEditor() && teamMonthGameOf(p, index));
 }
@@ -1354,6 +1375,135 @@ bool Tvantrix_principal::gerarCotasBolao(const QString& chosenFile)
     }
     if (chosenFile.isEmpty())
         QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    return true;
+}
+
+// --- listings and the check-marks PDF --------------------------------------------------------------
+
+bool Tvantrix_principal::folhaDeJogos(bool preview)
+{
+    updateEditActions();
+    ModulePage* p = page(currentPage());
+    BetEditor* editor = p ? p->currentEditor() : nullptr;
+    if (!editor)
+        return false;
+    std::vector<std::string> lines;
+    for (const QString& line : editor->lineList())
+        lines.push_back(line.toStdString());
+    const ListingDocument listing(std::move(lines));
+    QPrinter printer(QPrinter::HighResolution);
+    if (preview) {
+        if (QPrinterInfo::availablePrinterNames().isEmpty() && !listingPreviewWithoutPrinter) {
+            messenger().simple(this, QStringLiteral("Impressora"),
+                QStringLiteral("Nenhuma impressora instalada ou selecionada como padrão. Configure uma impressora para continuar"),
+                MsgKind::Notice);
+            return false;
+        }
+        QPrintPreviewDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("Visualizar Impressão"));
+        connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* target) { listing.print(*target); });
+        dialog.exec();
+        return true;
+    }
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    listing.print(printer);
+    return true;
+}
+
+bool Tvantrix_principal::pdfMarcacoes()
+{
+    QDialog form(this);
+    form.setObjectName(QStringLiteral("Tform_pdf_marcador"));
+    form.setWindowTitle(QStringLiteral("Gera PDF com Marcações de Confêrencia"));
+    auto* file = new QLineEdit(&form);
+    file->setObjectName(QStringLiteral("arq_jogo_txt"));
+    auto* pick = new QPushButton(QStringLiteral("..."), &form);
+    pick->setObjectName(QStringLiteral("b01"));
+    auto* drawn = new QLineEdit(&form);
+    drawn->setObjectName(QStringLiteral("dezenas_sorteadas"));
+    auto* title = new QLineEdit(&form);
+    title->setObjectName(QStringLiteral("titulo_conferencia"));
+    auto* minimum = new QSpinBox(&form);
+    minimum->setObjectName(QStringLiteral("marcar_pontos"));
+    minimum->setRange(0, 100);
+    minimum->setValue(4);
+    auto* generate = new QPushButton(QStringLiteral("&Gerar PDF"), &form);
+    generate->setObjectName(QStringLiteral("BtnGerarPdf"));
+    auto* layout = new QVBoxLayout(&form);
+    layout->addWidget(new QLabel(QStringLiteral("Informe o arquivo de seu jogo (Formato TXT)"), &form));
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(file, 1);
+    fileRow->addWidget(pick);
+    layout->addLayout(fileRow);
+    layout->addWidget(new QLabel(
+        QStringLiteral("Informe as dezenas sorteadas com dois algarismo, contendo espaço entre as dezenas (XX XX)"), &form));
+    layout->addWidget(drawn);
+    layout->addWidget(new QLabel(QStringLiteral("Título da Conferência:"), &form));
+    layout->addWidget(title);
+    auto* minRow = new QHBoxLayout;
+    minRow->addWidget(new QLabel(QStringLiteral("Marcar Cartões Maior Igual"), &form));
+    minRow->addWidget(minimum);
+    minRow->addStretch(1);
+    layout->addLayout(minRow);
+    layout->addWidget(generate, 0, Qt::AlignRight);
+    connect(pick, &QPushButton::clicked, &form, [&] {
+        const QString chosen = fileDialogs().openFileName(&form, QStringLiteral("Abrir"), {}, QStringLiteral("Arquivo de Texto (*.txt)"));
+        if (!chosen.isEmpty())
+            file->setText(chosen);
+    });
+    QString written;
+    connect(generate, &QPushButton::clicked, &form, [&] {
+        bool missing = false;
+        for (QLineEdit* e : { file, drawn, title }) {
+            const bool empty = e->text().trimmed().isEmpty();
+            e->setStyleSheet(empty ? QStringLiteral("background: #FFD7D7;") : QString());
+            missing = missing || empty;
+        }
+        if (missing) {
+            messenger().simple(&form, QStringLiteral("Preencha Corretamente"),
+                QStringLiteral("O(s) campo(s) em vermelho devem ser preeenchido(s)!"), MsgKind::Notice);
+            return;
+        }
+        CheckMarksInput input;
+        try {
+            input.linhas = ListingDocument::lerArquivo(pathFromUtf8(file->text().toStdString()));
+        } catch (const std::exception& e) {
+            messenger().simple(&form, QStringLiteral("Gera PDF"), QString::fromStdString(e.what()), MsgKind::Error);
+            return;
+        }
+        input.sorteadas = drawn->text().trimmed().toStdString();
+        input.titulo = title->text().toStdString();
+        input.minimo = minimum->value();
+        std::optional<CheckMarksDocument> doc;
+        RunOptions options(QStringLiteral("Conferindo e criando PDF ..."));
+        options.showCancelled = false;
+        const RunOutcome outcome = ProgressRunner::run(&form, options, [&](Progress& p) { doc = CheckMarksDocument::montar(input, &p); });
+        if (outcome.cancelled || !doc) {
+            showCancelledMessage(&form);
+            return;
+        }
+        const auto pdf = CheckMarksDocument::arquivoPdf(pathFromUtf8(file->text().toStdString()));
+        QString error;
+        if (!doc->writePdf(pdf, &error)) {
+            messenger().simple(&form, QStringLiteral("Gera PDF"), error, MsgKind::Error);
+            return;
+        }
+        written = QString::fromStdString(pathToUtf8(pdf));
+        messenger().simple(&form, QStringLiteral("Processo Concluído"),
+            QStringLiteral("O processo foi concluído com sucesso. O arquivo PDF se encontra na mesma pasta do arquivo TXT"),
+            MsgKind::Notice);
+        form.accept();
+    });
+    if (pdfMarkerHook)
+        pdfMarkerHook(form);
+    else
+        form.exec();
+    if (written.isEmpty())
+        return false;
+    if (!pdfMarkerHook)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(written));
     return true;
 }
 

@@ -96,6 +96,12 @@ public:
     // "Gerar Cotas de Bolões": the pool dialog, then one receipt per quota to PDF (`chosenFile`
     // replaces the save dialog). False when refused or cancelled.
     bool gerarCotasBolao(const QString& chosenFile = {});
+    // "Visualizar Folha de Jogos" / "Imprimir Folha de Jogos": the shown page's editor as a listing.
+    bool folhaDeJogos(bool preview);
+    bool listingPreviewWithoutPrinter = false; // tests preview without a printer installed
+    // "Gera PDF com Marcações de Confêrencia": the form; true when a PDF was written.
+    bool pdfMarcacoes();
+    std::function<void(QDialog&)> pdfMarkerHook; // tests drive the form here
     // Tests fill the pool dialog here instead of showing it.
     std::function<void(QDialog&)> poolDialogHook;
     // Opens the betting page; the default browser when unset (tests watch it here).

@@ -125,6 +125,32 @@ private Q_SLOTS:
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Módulo Incompatível"));
     }
 
+    void checkMarksPdf()
+    {
+        QTemporaryDir dir;
+        const QString txt = dir.filePath(QStringLiteral("jogos.txt"));
+        {
+            QFile f(txt);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("01 02 03 04 05 06\r\n10 20 30 40 50 60\r\n");
+        }
+        w->pdfMarkerHook = [&](QDialog& form) {
+            auto* generate = form.findChild<QPushButton*>(QStringLiteral("BtnGerarPdf"));
+            generate->click();
+            QCOMPARE(fakes->messenger.last().title, QStringLiteral("Preencha Corretamente"));
+            form.findChild<QLineEdit*>(QStringLiteral("arq_jogo_txt"))->setText(txt);
+            form.findChild<QLineEdit*>(QStringLiteral("dezenas_sorteadas"))->setText(QStringLiteral("01 02 03 04 11 12"));
+            form.findChild<QLineEdit*>(QStringLiteral("titulo_conferencia"))->setText(QStringLiteral("Concurso 3000"));
+            form.findChild<QSpinBox*>(QStringLiteral("marcar_pontos"))->setValue(4);
+            generate->click();
+        };
+        QVERIFY(w->pdfMarcacoes());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Processo Concluído"));
+        QFile pdf(dir.filePath(QStringLiteral("jogos.pdf")));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(4) == QByteArray("%PDF"));
+    }
+
     void bettingPageWithTheBetsOnTheClipboard()
     {
         QVERIFY(w->action(QStringLiteral("acao_apostar_site"))->isEnabled());
