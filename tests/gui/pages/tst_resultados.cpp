@@ -444,6 +444,30 @@ private Q_SLOTS:
         QVERIFY(action("jgos_resultados_busca")->isEnabled());
     }
 
+    void resultsExportedByRange()
+    {
+        store("mega_sena", { 100, 101, 120, 150, 151 });
+        openTab("Mega Sena");
+        QVERIFY(action("jgos_exportar_geral")->isEnabled());
+        QTemporaryDir dir;
+        const QString txt = dir.filePath(QStringLiteral("mega.txt"));
+        QVERIFY(page->jgos_exportar_geralExecute(4, 100, 150, txt));
+        QFile f(txt);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.first().trimmed(), QByteArray("Resultados Mega Sena"));
+        QCOMPARE(lines.size(), 6); // heading, contests 100, 101, 120, 150 and the end of the last line
+        QVERIFY(lines.last().isEmpty());
+        QVERIFY(lines.at(1).startsWith("100"));
+        // The save dialog proposes "<game>_parcial_<first>_ate_<last>".
+        fakes->fileDialogs.setNextFileName(QString());
+        QVERIFY(!page->jgos_exportar_geralExecute(2, 100, 150));
+        QVERIFY(fakes->fileDialogs.lastDirectory().endsWith(QStringLiteral("mega_sena_parcial_100_ate_150.xlsx")));
+        const QString xlsx = dir.filePath(QStringLiteral("mega.xlsx"));
+        QVERIFY(page->jgos_exportar_geralExecute(2, 100, 150, xlsx));
+        QVERIFY(QFileInfo(xlsx).size() > 0);
+    }
+
     void reportsReachPreviewPrinterAndPdf()
     {
         store("timemania", { 41, 42 });

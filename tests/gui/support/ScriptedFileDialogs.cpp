@@ -15,9 +15,10 @@ QStringList ScriptedFileDialogs::openFileNames(
     return m_fileLists.isEmpty() ? QStringList() : m_fileLists.takeFirst();
 }
 
-QString ScriptedFileDialogs::saveFileName(QWidget*, const QString& caption, const QString&, const QString&)
+QString ScriptedFileDialogs::saveFileName(QWidget*, const QString& caption, const QString& dir, const QString&)
 {
     m_captions.append(caption);
+    m_proposed.append(dir);
     return m_fileNames.isEmpty() ? QString() : m_fileNames.takeFirst();
 }
 

@@ -24,12 +24,15 @@ public:
 
     // Captions of every dialog asked for, in order.
     const QStringList& captions() const { return m_captions; }
+    // The folder or file name the last dialog proposed.
+    QString lastDirectory() const { return m_proposed.isEmpty() ? QString() : m_proposed.last(); }
 
 private:
     QStringList m_fileNames;
     QList<QStringList> m_fileLists;
     QStringList m_directories;
     QStringList m_captions;
+    QStringList m_proposed;
 };
 
 } // namespace vtxtest

@@ -1,4 +1,9 @@
 #include "gui/pages/resultados_loterias/ResultadosPage.h"
+#include <QFileInfo>
+#include <QPushButton>
+#include <QDialog>
+#include <QSpinBox>
+#include "print/exports/TableExport.h"
 
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
@@ -168,8 +173,7 @@ void ResultadosPage::buildUi()
     connect(m_print, &QAction::triggered, this, [this] { jgos_resultados_print(); });
     connect(m_exportPdf, &QAction::triggered, this, [this] { jgos_resultados_exportpdf(); });
     connect(m_search, &QAction::triggered, this, [this] { jgos_resultados_busca(); });
-    // The results export dialog arrives with the printing work; until then the button stays off.
-    m_export->setEnabled(false);
+    connect(m_export, &QAction::triggered, this, [this] { jgos_exportar_geralExecute(); });
 
     auto* body = new QHBoxLayout;
     pageLayout()->addLayout(body, 1);
@@ -596,11 +600,10 @@ void ResultadosPage::refreshState()
     if (m_state == RecordState::Insert)
         --stored;
     const bool hasRows = stored > 0;
-    for (QAction* a : { m_delete, m_deleteAll, m_preview, m_print, m_exportPdf, m_search })
+    for (QAction* a : { m_delete, m_deleteAll, m_preview, m_print, m_exportPdf, m_search, m_export })
         a->setEnabled(hasRows);
     m_add->setEnabled(true);
     m_update->setEnabled(true);
-    m_export->setEnabled(false);
 
     const int row = currentRow();
     const int count = m_model ? m_model->rowCount() : 0;
@@ -977,6 +980,124 @@ bool ResultadosPage::jgos_resultados_exportpdf(const QString& markedFile, int fi
         file += QStringLiteral(".pdf");
     QString error;
     if (!report->writePdf(pathFromUtf8(utf8(file)), &error)) {
+        showDatabaseError(error);
+        return false;
+    }
+    if (openExportedFile)
+        openExportedFile(file);
+    return true;
+}
+
+bool ResultadosPage::jgos_exportar_geralExecute(int choice, int first, int last, const QString& chosenFile)
+{
+    bool ok = false;
+    QSqlDatabase db = database(&ok);
+    if (!ok)
+        return false;
+    const QString game = m_caption;
+    const ContestBounds bounds = ResultsLimits::LowestHighest(db, game.toStdString());
+    if (bounds.fim == 0)
+        return false; // nothing stored
+    if (choice < 0) {
+        QDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("Tform_exportar"));
+        dialog.setWindowTitle(QStringLiteral("Exportar Resultados"));
+        auto* from = new QSpinBox(&dialog);
+        from->setObjectName(QStringLiteral("concurso_exportar_inicio"));
+        auto* to = new QSpinBox(&dialog);
+        to->setObjectName(QStringLiteral("concurso_exportar_fim"));
+        for (QSpinBox* box : { from, to })
+            box->setRange(bounds.inicio, bounds.fim);
+        from->setValue(bounds.inicio);
+        to->setValue(bounds.fim);
+        auto* all = new QPushButton(QStringLiteral("Selecionar todos os concursos"), &dialog);
+        all->setObjectName(QStringLiteral("c_01"));
+        connect(all, &QPushButton::clicked, &dialog, [&] {
+            from->setValue(bounds.inicio);
+            to->setValue(bounds.fim);
+        });
+        auto* layout = new QVBoxLayout(&dialog);
+        auto* range = new QHBoxLayout;
+        range->addWidget(new QLabel(QStringLiteral("Ínicio"), &dialog));
+        range->addWidget(from);
+        range->addWidget(new QLabel(QStringLiteral("Fim"), &dialog));
+        range->addWidget(to);
+        range->addWidget(all);
+        layout->addLayout(range);
+        const QStringList captions { QStringLiteral("Exportar PDF Completo"), QStringLiteral("Exportar PDF"),
+            QStringLiteral("Exportar XLS"), QStringLiteral("Exportar HTML"), QStringLiteral("Exportar TXT") };
+        for (int i = 0; i < captions.size(); ++i) {
+            auto* b = new QPushButton(captions[i], &dialog);
+            b->setObjectName(QStringLiteral("exportar_%1").arg(i));
+            connect(b, &QPushButton::clicked, &dialog, [&dialog, &choice, i] {
+                choice = i;
+                dialog.accept();
+            });
+            layout->addWidget(b);
+        }
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        first = from->value();
+        last = to->value();
+    }
+    if (last == 0)
+        return false;
+    const QString name = TableExport::fileNameOf(game);
+    if (choice == 0)
+        return jgos_resultados_exportpdf(chosenFile, first, last);
+
+    static const char* const suffixes[] = { "", "pdf", "xlsx", "html", "txt" };
+    static const char* const filters[] = { "", "Arquivo PDF (*.pdf)", "Arquivo XLS (*.xlsx)", "Arquivo HTML (*.html)",
+        "Arquivo TXT (*.txt)" };
+    if (choice < 1 || choice > 4)
+        return false;
+    QString file = chosenFile;
+    if (file.isEmpty()) {
+        QString folder;
+        try {
+            folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
+        } catch (const std::exception&) {
+            folder.clear();
+        }
+        file = fileDialogs().saveFileName(this, QStringLiteral("Exportar Resultados"),
+            folder + QStringLiteral("/%1_parcial_%2_ate_%3.%4").arg(name).arg(first).arg(last).arg(QLatin1String(suffixes[choice])),
+            QLatin1String(filters[choice]));
+        if (file.isEmpty())
+            return false;
+    }
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + QLatin1String(suffixes[choice]);
+
+    ExportTable table;
+    table.header = QStringLiteral("Resultados ") + game;
+    // The table comes from the catalogue; the range is bound.
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral("SELECT CONCURSO, DATA, DEZENAS FROM %1 WHERE CAST(CONCURSO AS INTEGER) BETWEEN ? AND ? "
+                                 "ORDER BY CAST(CONCURSO AS INTEGER)")
+                      .arg(m_table));
+    query.addBindValue(first);
+    query.addBindValue(last);
+    if (!query.exec()) {
+        showDatabaseError(query.lastError().text());
+        return false;
+    }
+    int width = 0;
+    while (query.next()) {
+        const QString numbers = query.value(2).toString();
+        if (width == 0)
+            width = int(numbers.size());
+        table.rows.push_back({ query.value(0).toString(), query.value(1).toString(), numbers });
+    }
+    table.columns = { { QStringLiteral("CONCURSO"), QStringLiteral("CONCURSO"), 10 },
+        { QStringLiteral("DATA"), QStringLiteral("DATA"), 10 }, { QStringLiteral("DEZENAS"), QStringLiteral("DEZENAS"), std::max(7, width) } };
+    QString error;
+    bool written = false;
+    {
+        TLoadingWait wait;
+        wait.show();
+        written = TableExport::write(table, file, &error);
+    }
+    if (!written) {
         showDatabaseError(error);
         return false;
     }

@@ -77,6 +77,10 @@ public:
     // the dialog starts in "Jogos Exportados" of the documents folder. False when nothing was
     // written (cancelled or failed).
     bool jgos_resultados_exportpdf(const QString& markedFile = {}, int first = 0, int last = -1);
+    // "Exportar": the contest range and the form (complete PDF, or the contest, date and numbers
+    // columns as PDF, spreadsheet, HTML or text). `choice` and `file` replace the dialog (tests):
+    // 0 complete PDF, 1 PDF, 2 XLS, 3 HTML, 4 TXT.
+    bool jgos_exportar_geralExecute(int choice = -1, int first = 0, int last = 0, const QString& file = {});
 
     // Navigator: post runs the save check first; both return false when nothing changed.
     bool post();
