@@ -191,6 +191,36 @@ private Q_SLOTS:
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Banco de resultados vazio"));
     }
 
+    void regionsPaintedAndCounted()
+    {
+        EstatisticasPage page;
+        page.showTab(7);
+        QVERIFY(!page.gerarRegiao());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Região sem seleção"));
+        auto* colour = child<QComboBox>(&page, "regiao_cor");
+        colour->setCurrentIndex(1);
+        for (int n : { 1, 2, 3 })
+            page.pintarCaixa(n);
+        colour->setCurrentIndex(2);
+        for (int n : { 10, 20 })
+            page.pintarCaixa(n);
+        QVERIFY(page.gerarRegiao());
+        QCOMPARE(child<QTableWidget>(&page, "regiao_resultado")->rowCount(), 8); // 4 draws x 2 regions
+        auto* totals = child<QTableWidget>(&page, "regiao_resultado_geral");
+        QCOMPARE(totals->rowCount(), 2);
+        // 01 02 03: 3 + 3 + 2 + 1 hits; 10 20: 0 + 2 + 0 + 0.
+        QCOMPARE(totals->item(0, 1)->text(), QStringLiteral("9"));
+        QCOMPARE(totals->item(1, 1)->text(), QStringLiteral("2"));
+
+        QTemporaryDir dir;
+        const QString study = dir.filePath(QStringLiteral("estudo.revt"));
+        QVERIFY(page.salvarEstudo(study));
+        EstatisticasPage other;
+        QVERIFY(other.abrirEstudo(study));
+        QVERIFY(other.gerarRegiao());
+        QCOMPARE(child<QTableWidget>(&other, "regiao_resultado_geral")->item(0, 1)->text(), QStringLiteral("9"));
+    }
+
     void listAndEmptyBase()
     {
         EstatisticasPage page;

@@ -172,6 +172,9 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
         case 8:
             tab = buildLotomaniaTab();
             break;
+        case 7:
+            tab = buildRegionTab();
+            break;
         case 4:
         case 9:
         case 10:
@@ -1181,6 +1184,198 @@ bool EstatisticasPage::gerarLotomania()
         }
     }
     m_lotomaniaResult->setText(qs(result.resultado));
+    return true;
+}
+
+
+// --- Região Demarcada ------------------------------------------------------------------------------
+
+namespace {
+
+QColor regionColour(const std::string& name)
+{
+    const auto bgr = TRegiaoDemarcada::corNumero(name);
+    if (!bgr)
+        return Qt::white;
+    return QColor(int(*bgr & 0xFF), int((*bgr >> 8) & 0xFF), int((*bgr >> 16) & 0xFF));
+}
+
+} // namespace
+
+QWidget* EstatisticasPage::buildRegionTab()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->addWidget(rangeRow(w, 7, "regiao_selecao", "regiao_inicio", "regiao_fim"));
+    auto* opts = new QHBoxLayout;
+    m_regionColour = named(new QComboBox(w), "regiao_cor");
+    for (const char* c : TRegiaoDemarcada::coresDisponiveis()) {
+        m_regionColour->addItem(QString::fromLatin1(c));
+        m_regionColour->setItemData(m_regionColour->count() - 1, regionColour(c), Qt::DecorationRole);
+    }
+    m_regionColour->setCurrentIndex(m_regionColour->count() > 1 ? 1 : 0);
+    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), w), "regiao_gerar");
+    auto* save = named(new QPushButton(QStringLiteral("Salvar Estudo"), w), "regiao_salvar");
+    auto* open = named(new QPushButton(QStringLiteral("Abrir Estudo"), w), "regiao_abrir");
+    opts->addWidget(new QLabel(QStringLiteral("Cor:"), w));
+    opts->addWidget(m_regionColour);
+    opts->addWidget(open);
+    opts->addWidget(save);
+    opts->addStretch(1);
+    opts->addWidget(generate);
+    l->addLayout(opts);
+    auto* body = new QHBoxLayout;
+    m_regionBoard = named(new QWidget(w), "regiao_quadro");
+    new QGridLayout(m_regionBoard);
+    m_regionRows = named(new QTableWidget(0, 3, w), "regiao_resultado");
+    m_regionRows->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Região"), QStringLiteral("Qtde") });
+    m_regionRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_regionTotals = named(new QTableWidget(0, 3, w), "regiao_resultado_geral");
+    m_regionTotals->setHorizontalHeaderLabels({ QStringLiteral("Região"), QStringLiteral("Qtde"), QStringLiteral("%") });
+    m_regionTotals->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    body->addWidget(m_regionBoard);
+    body->addWidget(m_regionRows, 1);
+    body->addWidget(m_regionTotals, 1);
+    l->addLayout(body, 1);
+    connect(m_ranges[7].game, &QComboBox::currentIndexChanged, this, [this] { rebuildRegionBoard(); });
+    connect(generate, &QPushButton::clicked, this, [this] { gerarRegiao(); });
+    connect(save, &QPushButton::clicked, this, [this] {
+        const QString file = fileDialogs().saveFileName(this, QStringLiteral("Salvar Estudo"), {}, QStringLiteral("Estudo de Região (*.revt)"));
+        if (!file.isEmpty())
+            salvarEstudo(file.endsWith(QStringLiteral(".revt")) ? file : file + QStringLiteral(".revt"));
+    });
+    connect(open, &QPushButton::clicked, this, [this] {
+        const QString file = fileDialogs().openFileName(this, QStringLiteral("Abrir Estudo"), {}, QStringLiteral("Estudo de Região (*.revt)"));
+        if (!file.isEmpty())
+            abrirEstudo(file);
+    });
+    rebuildRegionBoard();
+    return w;
+}
+
+void EstatisticasPage::rebuildRegionBoard(const std::map<int, std::string>& colours)
+{
+    auto* grid = static_cast<QGridLayout*>(m_regionBoard->layout());
+    while (QLayoutItem* item = grid->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    const auto game = gameNumberOfText(m_ranges[7].game->currentText().toStdString());
+    int first = 1;
+    int last = 60;
+    try {
+        TInfoJogo info(GamePageSupport::settingsFile());
+        info.Load(game.value_or(kMegaSena), 0);
+        first = info.inicio;
+        last = info.fim;
+    } catch (const std::exception&) {
+        // The Mega Sena board stands in.
+    }
+    m_regionBoxes = TRegiaoDemarcada::tabuleiro(first, last, 10, colours);
+    for (std::size_t i = 0; i < m_regionBoxes.size(); ++i) {
+        const CaixaRegiao& box = m_regionBoxes[i];
+        auto* b = new QPushButton(qs(box.legenda), m_regionBoard);
+        b->setObjectName(qs(box.nome));
+        b->setFixedSize(30, 26);
+        b->setStyleSheet(QStringLiteral("background: %1;").arg(regionColour(box.cor).name()));
+        const int index = int(i);
+        connect(b, &QPushButton::clicked, this, [this, index] { pintarCaixa(m_regionBoxes[std::size_t(index)].caixa); });
+        grid->addWidget(b, index / 10, index % 10);
+    }
+}
+
+void EstatisticasPage::pintarCaixa(int box)
+{
+    const std::string colour = m_regionColour->currentText().toStdString();
+    for (CaixaRegiao& c : m_regionBoxes)
+        if (c.caixa == box) {
+            c.cor = colour;
+            if (auto* b = m_regionBoard->findChild<QPushButton*>(qs(c.nome)))
+                b->setStyleSheet(QStringLiteral("background: %1;").arg(regionColour(colour).name()));
+        }
+}
+
+bool EstatisticasPage::gerarRegiao()
+{
+    if (const auto m = TRegiaoDemarcada::verificarRegioes(m_regionBoxes)) {
+        messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo));
+        return false;
+    }
+    const RangeBoxes& r = m_ranges[7];
+    const std::string name = r.game->currentText().toStdString();
+    const auto game = gameNumberOfText(name);
+    if (!game || *game == kPersonalizado)
+        return false;
+    const int draw = *game == kDuplaSena ? (name.ends_with('2') ? 2 : 1) : 0;
+    std::vector<SorteioEstatistica> list;
+    try {
+        if (r.last->value() > 0) {
+            TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, resultsFile());
+            for (const TInfoSorteio& s : reader.ReadRange(std::max(1, r.first->value()), r.last->value()))
+                if (s.concurso != 0)
+                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
+        }
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    if (const auto m = TTextosEstatisticas::verificarSorteios(name, list.size(), r.last->value())) {
+        if (messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo)) == MsgYes && m->tipo == 2)
+            Q_EMIT atualizarResultadosSolicitado(*game);
+        return false;
+    }
+    const ResultadoRegiao result = TRegiaoDemarcada::processar(list, TRegiaoDemarcada::regioes(m_regionBoxes));
+    m_regionRows->setRowCount(int(result.linhas.size()));
+    for (int i = 0; i < int(result.linhas.size()); ++i) {
+        const LinhaRegiao& row = result.linhas[std::size_t(i)];
+        const QStringList cells { QString::number(row.concurso), qs(row.cor), QString::number(row.qtde) };
+        for (int c = 0; c < cells.size(); ++c) {
+            auto* item = new QTableWidgetItem(cells[c]);
+            if (c == 1)
+                item->setBackground(regionColour(row.cor));
+            else if (TRegiaoDemarcada::linhaSombreada(row.concurso))
+                item->setBackground(QColor(0xDA, 0xDA, 0xDA));
+            m_regionRows->setItem(i, c, item);
+        }
+    }
+    m_regionTotals->setRowCount(int(result.geral.size()));
+    for (int i = 0; i < int(result.geral.size()); ++i) {
+        const TotalRegiao& t = result.geral[std::size_t(i)];
+        auto* colour = new QTableWidgetItem(qs(t.cor));
+        colour->setBackground(regionColour(t.cor));
+        m_regionTotals->setItem(i, 0, colour);
+        m_regionTotals->setItem(i, 1, new QTableWidgetItem(QString::number(t.qtde)));
+        m_regionTotals->setItem(i, 2, new QTableWidgetItem(QString::number(t.porcentagem)));
+    }
+    return true;
+}
+
+bool EstatisticasPage::salvarEstudo(const QString& file)
+{
+    try {
+        TRegiaoDemarcada::gravarEstudo(pathFromUtf8(file.toStdString()), m_regionBoxes, m_ranges[7].game->currentIndex());
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    return true;
+}
+
+bool EstatisticasPage::abrirEstudo(const QString& file)
+{
+    EstudoRegiao study;
+    try {
+        study = TRegiaoDemarcada::lerEstudo(pathFromUtf8(file.toStdString()));
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    if (study.indiceJogo >= 0 && study.indiceJogo < m_ranges[7].game->count()) {
+        const QSignalBlocker quiet(m_ranges[7].game);
+        m_ranges[7].game->setCurrentIndex(study.indiceJogo);
+    }
+    refreshRange(7);
+    rebuildRegionBoard(study.cores);
     return true;
 }
 

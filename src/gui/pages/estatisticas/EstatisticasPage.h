@@ -21,6 +21,9 @@ class QWidget;
 #include "engine/statistics/TOcorrenciaDezenas.h"
 #include "engine/statistics/TPadroesEstatistica.h"
 #include "engine/statistics/TZonaPremiada.h"
+#include "engine/statistics/TRegiaoDemarcada.h"
+
+#include <map>
 #include "engine/statistics/TSorteiosEstatistica.h"
 
 #include <memory>
@@ -67,6 +70,11 @@ public:
     void adicionarIntervalo(qint64 inicio, qint64 fim);
     // Linhas / Colunas da Lotomania (Não Saem).
     bool gerarLotomania();
+    // Região Demarcada: boxes painted in the chosen colour, counted per draw and per region.
+    void pintarCaixa(int box);
+    bool gerarRegiao();
+    bool salvarEstudo(const QString& file);
+    bool abrirEstudo(const QString& file);
     void bt_abrir_fileClick();
     void jgos_est_ordgeralExecute();
     void jgos_atraso_geralExecute();
@@ -98,6 +106,8 @@ private:
     QWidget* buildPatternTab(int tab);
     QWidget* buildZoneTab();
     QWidget* buildLotomaniaTab();
+    QWidget* buildRegionTab();
+    void rebuildRegionBoard(const std::map<int, std::string>& colours = {});
     QWidget* rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last);
     // Reads the tab's draws after the shared checks; false (with the message shown) when refused.
     bool readDraws(int tab, int bars, std::vector<int>* firstLast, vtx::JogoEstatistica& jogo,
@@ -158,6 +168,12 @@ private:
     QLineEdit* m_zoneFrom = nullptr;
     QLineEdit* m_zoneTo = nullptr;
     std::vector<vtx::IntervaloPosicao> m_intervals;
+
+    QComboBox* m_regionColour = nullptr;
+    QWidget* m_regionBoard = nullptr;
+    std::vector<vtx::CaixaRegiao> m_regionBoxes;
+    QTableWidget* m_regionRows = nullptr;
+    QTableWidget* m_regionTotals = nullptr;
 
     QTableWidget* m_lotomaniaGrid = nullptr;
     QLabel* m_lotomaniaResult = nullptr;
