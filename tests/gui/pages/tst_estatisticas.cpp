@@ -93,6 +93,18 @@ private Q_SLOTS:
         QCOMPARE(rowsOf(list).first(), QStringLiteral("01;0004"));
         QCOMPARE(rowsOf(list).last(), QStringLiteral("60;0000"));
 
+        // The shown tab's list leaves as a table file.
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("frequencia.csv"));
+        QVERIFY(page.exportarAbaAtual(csv));
+        QFile exported(csv);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.readAll().count('\n'), 61); // heading and the 60 numbers
+        page.showTab(2);
+        QVERIFY(!page.exportarAbaAtual(csv));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem dados para exportar"));
+        page.showTab(0);
+
         // The number picker's "Dezenas Mais Saem" reads this list.
         QVERIFY(!page.isEmpty());
         QVERIFY(page.orderedByNumber());

@@ -9,6 +9,8 @@
 #include "engine/statistics/TGruposDezenas.h"
 #include "engine/statistics/TListaEstatisticas.h"
 #include "engine/statistics/TTextosEstatisticas.h"
+#include "engine/statistics/TExportacaoEstatisticas.h"
+#include "print/exports/TableExport.h"
 #include "engine/statistics/TPadroesEstatistica.h"
 #include "engine/statistics/TLinhasColunasLotomania.h"
 #include "engine/statistics/TZonaPremiada.h"
@@ -132,6 +134,9 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
         QStringLiteral("Digite o nome ou o termo da estatística e tecle <ENTER> (ou tecle <F3> para listar todas)"), this));
     m_search = named(new QLineEdit(this), "NomeEstatisticas");
     searchRow->addWidget(m_search, 1);
+    auto* exportButton = named(new QPushButton(QStringLiteral("Exportar ..."), this), "botao_exportar");
+    searchRow->addWidget(exportButton);
+    connect(exportButton, &QPushButton::clicked, this, [this] { exportarAbaAtual(); });
     pageLayout()->addLayout(searchRow);
 
     m_listPanel = named(new QWidget(this), "RzPnEstatisticas");
@@ -584,6 +589,8 @@ bool EstatisticasPage::jgos_est_gerarExecute()
         result = TFrequenciaDezenas::gerar(*draws, jogo, m_freqBars->value(), m_freqKind->checkedId() == 0, &p);
     });
     m_freqRows = result.linhas;
+    m_rangeFirst[0] = range[0];
+    m_rangeLast[0] = range[1];
     showRows(m_freqList, m_freqRows);
     {
         const QSignalBlocker quiet(m_freqOrder);
@@ -607,6 +614,8 @@ bool EstatisticasPage::jgos_atraso_gerarExecute()
     ProgressRunner::run(
         this, options, [&](Progress& p) { result = TAtrasoDezenas::gerar(*draws, jogo, m_delayBars->value(), &p); });
     m_delayRows = result.linhas;
+    m_rangeFirst[1] = range[0];
+    m_rangeLast[1] = range[1];
     showRows(m_delayList, m_delayRows);
     {
         const QSignalBlocker quiet(m_delayOrder);
@@ -629,6 +638,9 @@ bool EstatisticasPage::jgos_grupo_gerarExecute()
     options.showCancelled = false;
     ProgressRunner::run(
         this, options, [&](Progress& p) { result = TGruposDezenas::gerar(*draws, m_groupSize->value(), limit, &p); });
+    m_groupRows = result.linhas;
+    m_rangeFirst[2] = m_ranges[2].first->value();
+    m_rangeLast[2] = m_ranges[2].last->value();
     m_groupList->clear();
     for (const LinhaGrupo& g : result.linhas)
         m_groupList->addTopLevelItem(new QTreeWidgetItem(qs(g.texto()).split(QLatin1Char(';'))));
@@ -657,6 +669,9 @@ bool EstatisticasPage::jgos_est_colunasgerarExecute()
     if (!readDraws(3, 0, &range, jogo, draws))
         return false;
     const ResultadoColunas result = TColunasHV::gerar(*draws, jogo);
+    m_columnsResult = result;
+    m_rangeFirst[3] = range[0];
+    m_rangeLast[3] = range[1];
     const int rows = int(result.celulas.size());
     m_columnsGrid->clear();
     m_columnsGrid->setRowCount(rows + 1);
@@ -697,6 +712,7 @@ bool EstatisticasPage::jgos_processar_ocorrenciaExecute()
     }
     try {
         m_occurrenceRows = TOcorrenciaDezenas::contarArquivo(pathFromUtf8(file.toStdString()));
+        m_occurrenceSource = file;
     } catch (const std::exception& e) {
         GamePageSupport::showFailure(this, e);
         return false;
@@ -942,6 +958,8 @@ bool EstatisticasPage::gerarPadrao(int tab)
     ProgressRunner::run(this, options, [&](Progress&) {
         result = TPadroesEstatistica::gerar(list, jogo, medida, first, last, divisor);
     });
+    m_rangeFirst[tab] = first;
+    m_rangeLast[tab] = last;
     p.rows = std::move(result.concursos);
     p.sums = std::move(result.totais);
     if (medida == MedidaPadrao::Multiplos) {
@@ -1095,6 +1113,7 @@ bool EstatisticasPage::gerarZona()
     ResultadoZona result;
     RunOptions options(QString::fromLatin1(TZonaPremiada::kAnalisando), false);
     ProgressRunner::run(this, options, [&](Progress&) { result = TZonaPremiada::gerar(list, m_zoneSets->currentText().toInt()); });
+    m_zoneResult = result;
     m_zonePositions->setRowCount(int(result.posicoes.size()));
     for (int i = 0; i < int(result.posicoes.size()); ++i) {
         const PosicaoSorteio& p = result.posicoes[std::size_t(i)];
@@ -1167,6 +1186,9 @@ bool EstatisticasPage::gerarLotomania()
         return false;
     }
     const ResultadoLotomania result = TLinhasColunasLotomania::gerar(list, r.first->value(), r.last->value());
+    m_lotomaniaRows = result.linhas;
+    m_rangeFirst[8] = r.first->value();
+    m_rangeLast[8] = r.last->value();
     m_lotomaniaGrid->setRowCount(int(result.linhas.size()));
     for (int i = 0; i < int(result.linhas.size()); ++i) {
         const LinhaLotomania& row = result.linhas[std::size_t(i)];
@@ -1376,6 +1398,99 @@ bool EstatisticasPage::abrirEstudo(const QString& file)
     }
     refreshRange(7);
     rebuildRegionBoard(study.cores);
+    return true;
+}
+
+
+// --- exports ----------------------------------------------------------------------------------------
+
+bool EstatisticasPage::exportarAbaAtual(const QString& chosenFile)
+{
+    const int tab = openTab();
+    const std::string game = m_ranges[tab].game ? m_ranges[tab].game->currentText().toStdString() : std::string();
+    const int first = m_rangeFirst[tab];
+    const int last = m_rangeLast[tab];
+    TabelaExportacao t;
+    bool empty = true;
+    switch (tab) {
+    case 0:
+        empty = m_freqRows.empty();
+        t = TExportacaoEstatisticas::frequencia(m_freqRows, game, first, last);
+        break;
+    case 1:
+        empty = m_delayRows.empty();
+        t = TExportacaoEstatisticas::atraso(m_delayRows, game, first, last);
+        break;
+    case 2:
+        empty = m_groupRows.empty();
+        t = TExportacaoEstatisticas::grupos(m_groupRows, game, first, last);
+        break;
+    case 3:
+        empty = m_columnsResult.celulas.empty() || m_columnsResult.maximoH.empty();
+        t = TExportacaoEstatisticas::colunas(m_columnsResult, game, first, last);
+        break;
+    case 5:
+        empty = m_occurrenceRows.empty();
+        t = TExportacaoEstatisticas::ocorrencia(m_occurrenceRows, m_occurrenceSource.toStdString());
+        break;
+    case 6:
+        empty = m_zoneResult.posicoes.empty();
+        t = TZonaPremiada::exportacao(m_zoneResult);
+        break;
+    case 8:
+        empty = m_lotomaniaRows.empty();
+        t = TLinhasColunasLotomania::exportacao(m_lotomaniaRows, first, last);
+        break;
+    default:
+        if (m_patterns[tab].contests) {
+            empty = m_patterns[tab].rows.empty();
+            t = TPadroesEstatistica::exportacaoConcursos(m_patterns[tab].rows, medidaDaAba(tab), game, first, last,
+                m_patterns[tab].divisor ? m_patterns[tab].divisor->value() : 2);
+        }
+    }
+    if (empty || t.linhas.empty()) {
+        messenger().simple(this, QStringLiteral("Sem dados para exportar"), QStringLiteral("Não há dados para exportar"),
+            MsgKind::Notice);
+        return false;
+    }
+    ExportTable table;
+    table.header = qs(t.cabecalho);
+    for (const CampoExportacao& c : t.campos) {
+        ExportColumn column { qs(c.nome), qs(c.nome), c.tamanho > 0 ? c.tamanho : 10 };
+        for (const std::string& l : t.legendas)
+            if (l.rfind(c.nome + "=", 0) == 0)
+                column.caption = qs(l.substr(c.nome.size() + 1));
+        for (const std::string& l : t.larguras)
+            if (l.rfind(c.nome + "=", 0) == 0)
+                column.width = std::atoi(l.substr(c.nome.size() + 1).c_str());
+        table.columns.push_back(column);
+    }
+    for (const auto& row : t.linhas) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << qs(cell);
+        table.rows.push_back(cells);
+    }
+    QString file = chosenFile;
+    if (file.isEmpty()) {
+        QString folder;
+        try {
+            folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
+        } catch (const std::exception&) {
+            folder.clear();
+        }
+        file = fileDialogs().saveFileName(this, QStringLiteral("Exportar"), folder + QLatin1Char('/') + qs(t.nomeArquivo) + QStringLiteral(".xlsx"),
+            QStringLiteral("Planilha Excel (*.xlsx);;Arquivo CSV (*.csv);;Página HTML (*.html);;Arquivo PDF (*.pdf);;Arquivo de Texto (*.txt)"));
+        if (file.isEmpty())
+            return false;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".xlsx");
+    }
+    QString error;
+    if (!TableExport::write(table, file, &error)) {
+        messenger().simple(this, QStringLiteral("Exportar"), error, MsgKind::Error);
+        return false;
+    }
     return true;
 }
 

@@ -22,6 +22,9 @@ class QWidget;
 #include "engine/statistics/TPadroesEstatistica.h"
 #include "engine/statistics/TZonaPremiada.h"
 #include "engine/statistics/TRegiaoDemarcada.h"
+#include "engine/statistics/TLinhasColunasLotomania.h"
+#include "engine/statistics/TColunasHV.h"
+#include "engine/statistics/TGruposDezenas.h"
 
 #include <map>
 #include "engine/statistics/TSorteiosEstatistica.h"
@@ -75,6 +78,9 @@ public:
     bool gerarRegiao();
     bool salvarEstudo(const QString& file);
     bool abrirEstudo(const QString& file);
+    // "Exportar ...": the shown tab's results as a table file (spreadsheet, CSV, HTML, PDF or text).
+    // `file` replaces the save dialog. False when there is nothing to export or it failed.
+    bool exportarAbaAtual(const QString& file = {});
     void bt_abrir_fileClick();
     void jgos_est_ordgeralExecute();
     void jgos_atraso_geralExecute();
@@ -174,6 +180,14 @@ private:
     std::vector<vtx::CaixaRegiao> m_regionBoxes;
     QTableWidget* m_regionRows = nullptr;
     QTableWidget* m_regionTotals = nullptr;
+
+    std::vector<vtx::LinhaGrupo> m_groupRows;
+    vtx::ResultadoColunas m_columnsResult;
+    QString m_occurrenceSource;
+    std::vector<vtx::LinhaLotomania> m_lotomaniaRows;
+    vtx::ResultadoZona m_zoneResult;
+    int m_rangeFirst[18] = {};
+    int m_rangeLast[18] = {};
 
     QTableWidget* m_lotomaniaGrid = nullptr;
     QLabel* m_lotomaniaResult = nullptr;
