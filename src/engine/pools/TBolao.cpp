@@ -1,5 +1,7 @@
 #include "engine/pools/TBolao.h"
 
+#include "core/betline/BetLine.h"
+
 #include <cstdio>
 
 namespace vtx {
@@ -17,7 +19,7 @@ std::string trimmed(const std::string& s)
 
 std::string number4(std::size_t n)
 {
-    char buf[16];
+    char buf[32];
     std::snprintf(buf, sizeof buf, "%04zu", n);
     return buf;
 }
@@ -87,6 +89,59 @@ std::vector<CotaBolao> TBolao::cotas(const DadosBolao& d, const std::vector<std:
         out.push_back({ number4(std::size_t(i)), d.concurso, d.modalidade, std::to_string(d.qtdeCotas), d.valorCota,
             d.premiacao, d.titulo, jogos, d.dezenasParticipantes, d.info, d.grupos });
     return out;
+}
+
+ModuloBolao TBolao::aleatorios()
+{
+    return { "Dezenas Aleatórias", "Verificar se as dezenas sorteadas estão nos jogos das dezenas aleatórias", {} };
+}
+
+ModuloBolao TBolao::combinacoes(const std::vector<std::string>& grupos, int dezenasPorGrupo)
+{
+    ModuloBolao m;
+    std::string all;
+    for (std::size_t i = 0; i < grupos.size(); ++i) {
+        all += grupos[i] + " ";
+        char head[32];
+        std::snprintf(head, sizeof head, "Grupo%02zu - ", i + 1);
+        if (!m.grupos.empty())
+            m.grupos += "\r\n";
+        m.grupos += head + grupos[i];
+    }
+    m.dezenas = normalizeLine(all, true);
+    m.premiacao = "São " + std::to_string(grupos.size()) + " grupos com " + std::to_string(dezenasPorGrupo)
+        + " dezenas cada um. Há premiação ocorre acertando às XX dezenas em até XX grupos";
+    return m;
+}
+
+ModuloBolao TBolao::colunas(const std::vector<std::vector<std::vector<std::string>>>& colunas)
+{
+    ModuloBolao m;
+    std::string all;
+    auto line = [&m](const std::string& text) {
+        if (!m.grupos.empty())
+            m.grupos += "\r\n";
+        m.grupos += text;
+    };
+    for (std::size_t c = 0; c < colunas.size(); ++c) {
+        char head[32];
+        std::snprintf(head, sizeof head, "Coluna %02zu", c + 1);
+        line(head);
+        for (std::size_t r = 0; r < colunas[c].size(); ++r) {
+            std::string cells;
+            for (const std::string& cell : colunas[c][r])
+                if (!cell.empty())
+                    cells += cell + " ";
+            all += cells;
+            std::snprintf(head, sizeof head, "Sublinha %02zu: ", r + 1);
+            line(head + normalizeLine(cells, true));
+        }
+    }
+    m.dezenas = normalizeLine(all, true);
+    m.premiacao = "Em cada coluna deverá acertar um grupo completo de sublinhas para que a premiação ocorra. Em caso de "
+                  "dezenas sorteadas em sublinhas diferentes na mesma coluna, deverá somar as sublinhas de cada coluna "
+                  "com mais pontos.";
+    return m;
 }
 
 std::string TBolao::modelo(bool grupos, bool jogos)

@@ -23,6 +23,14 @@ struct DadosBolao {
     bool negrito = false;
 };
 
+// What a module contributes to a pool: participating numbers, prize rule and, for combinations and
+// column games, the groups text.
+struct ModuloBolao {
+    std::string dezenas;
+    std::string premiacao;
+    std::string grupos;
+};
+
 struct CotaBolao {
     std::string cotan; // "0001"
     std::string concurso;
@@ -51,6 +59,13 @@ public:
 
     // One receipt per quota, all with the same data.
     static std::vector<CotaBolao> cotas(const DadosBolao& dados, const std::vector<std::string>& apostas);
+
+    // Random-game modules: "Dezenas Aleatórias" and the rule of checking the drawn numbers in the games.
+    static ModuloBolao aleatorios();
+    // Combinations: every group's numbers normalised together, the groups rule, "GrupoNN - ..." lines.
+    static ModuloBolao combinacoes(const std::vector<std::string>& grupos, int dezenasPorGrupo);
+    // Column games: per column its sublines (rows of number tokens, empty cells left out).
+    static ModuloBolao colunas(const std::vector<std::vector<std::vector<std::string>>>& colunas);
 
     // "bolao_relatorio" + groups digit + bets digit + ".vrl".
     static std::string modelo(bool grupos, bool jogos);

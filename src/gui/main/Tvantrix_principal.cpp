@@ -1273,26 +1273,17 @@ bool Tvantrix_principal::gerarCotasBolao(const QString& chosenFile)
             QStringLiteral("O módulo ativo não há dados para a Geração de Cotas de Bolões!"), MsgKind::Notice);
         return false;
     }
-    const QString random = QStringLiteral("Dezenas Aleatórias");
-    const QString randomRule = QStringLiteral("Verificar se as dezenas sorteadas estão nos jogos das dezenas aleatórias");
-    QString numbers = random;
-    QString rule = randomRule;
-    QString groups;
-    auto normalized = [](const QString& text) { return QString::fromStdString(normalizeLine(text.toStdString(), true)); };
+    ModuloBolao module = TBolao::aleatorios();
     if (key == QStringLiteral("combinacoes")) {
         auto* comb = qobject_cast<CombinacoesPage*>(p);
-        const QStringList rows = comb ? comb->groupTexts() : QStringList();
-        numbers = normalized(rows.join(QLatin1Char(' ')));
-        rule = QStringLiteral("São %1 grupos com %2 dezenas cada um. Há premiação ocorre acertando às XX dezenas em até XX grupos")
-                   .arg(rows.size())
-                   .arg(comb ? comb->numbersPerGroup() : 0);
-        QStringList lines;
-        for (int i = 0; i < rows.size(); ++i)
-            lines << QStringLiteral("Grupo%1 - %2").arg(i + 1, 2, 10, QLatin1Char('0')).arg(rows[i]);
-        groups = lines.join(QStringLiteral("\r\n"));
+        std::vector<std::string> rows;
+        if (comb)
+            for (const QString& row : comb->groupTexts())
+                rows.push_back(row.toStdString());
+        module = TBolao::combinacoes(rows, comb ? comb->numbersPerGroup() : 0);
     } else if (key == QStringLiteral("aleatorios_pre")) {
         if (auto* field = p->findChild<QLineEdit*>(QStringLiteral("aleatoriospre_dezenas")))
-            numbers = field->text();
+            module.dezenas = field->text().toStdString();
     } else if (key == QStringLiteral("matrizes")) {
         auto* matrizes = qobject_cast<MatrizesPage*>(p);
         QStringList chosen;
@@ -1303,32 +1294,19 @@ bool Tvantrix_principal::gerarCotasBolao(const QString& chosenFile)
         if (chosen.isEmpty())
             messenger().simple(this, QStringLiteral("Não selecionadas"),
                 QStringLiteral("Nenhuma dezena foi selecionada. Por favor escolha as dezenas"), MsgKind::Notice);
-        numbers = chosen.join(QLatin1Char(' '));
+        module.dezenas = chosen.join(QLatin1Char(' ')).toStdString();
         auto* list = p->findChild<QTreeWidget*>(QStringLiteral("matrizes_listamatrizes"));
-        rule = list && list->currentItem() ? list->currentItem()->text(1) : QString();
+        module.premiacao = list && list->currentItem() ? list->currentItem()->text(1).toStdString() : std::string();
     } else if (key == QStringLiteral("jogodecolunas")) {
-        auto* colunas = qobject_cast<JogoDeColunasPage*>(p);
-        QStringList all;
-        QStringList lines;
-        if (colunas)
-            for (int c = 1; c <= colunas->columnsInUse(); ++c) {
-                const ColumnGrid grid = colunas->columnGrid(c);
-                lines << QStringLiteral("Coluna %1").arg(c, 2, 10, QLatin1Char('0'));
-                for (std::size_t r = 0; r < grid.size(); ++r) {
-                    QStringList cells;
-                    for (const std::string& cell : grid[r])
-                        if (!cell.empty())
-                            cells << QString::fromStdString(cell);
-                    all << cells;
-                    lines << QStringLiteral("Sublinha %1: %2").arg(int(r) + 1, 2, 10, QLatin1Char('0')).arg(normalized(cells.join(QLatin1Char(' '))));
-                }
-            }
-        numbers = normalized(all.join(QLatin1Char(' ')));
-        rule = QStringLiteral("Em cada coluna deverá acertar um grupo completo de sublinhas para que a premiação ocorra. Em caso de "
-                              "dezenas sorteadas em sublinhas diferentes na mesma coluna, deverá somar as sublinhas de cada coluna "
-                              "com mais pontos.");
-        groups = lines.join(QStringLiteral("\r\n"));
+        std::vector<ColumnGrid> columns;
+        if (auto* colunas = qobject_cast<JogoDeColunasPage*>(p))
+            for (int c = 1; c <= colunas->columnsInUse(); ++c)
+                columns.push_back(colunas->columnGrid(c));
+        module = TBolao::colunas(columns);
     }
+    const QString numbers = QString::fromStdString(module.dezenas);
+    const QString rule = QString::fromStdString(module.premiacao);
+    const QString groups = QString::fromStdString(module.grupos);
     std::vector<std::string> bets;
     for (const QString& line : editor->lineList())
         bets.push_back(line.toStdString());

@@ -40,3 +40,15 @@ TEST(Bolao, OneReceiptPerQuota)
     EXPECT_EQ(c.back().jogos, "Cart0001 - 01 02 03 04 05 06");
     EXPECT_EQ(TBolao::modelo(true, false), "bolao_relatorio10.vrl");
 }
+
+TEST(Bolao, WhatTheModulesContribute)
+{
+    const ModuloBolao comb = TBolao::combinacoes({ "05 01", "10 02" }, 2);
+    EXPECT_EQ(comb.dezenas, "01 02 05 10");
+    EXPECT_EQ(comb.premiacao, "São 2 grupos com 2 dezenas cada um. Há premiação ocorre acertando às XX dezenas em até XX grupos");
+    EXPECT_EQ(comb.grupos, "Grupo01 - 05 01\r\nGrupo02 - 10 02");
+    const ModuloBolao cols = TBolao::colunas({ { { "03", "01" }, { "02", "" } }, { { "09" } } });
+    EXPECT_EQ(cols.dezenas, "01 02 03 09");
+    EXPECT_EQ(cols.grupos, "Coluna 01\r\nSublinha 01: 01 03\r\nSublinha 02: 02\r\nColuna 02\r\nSublinha 01: 09");
+    EXPECT_EQ(TBolao::aleatorios().dezenas, "Dezenas Aleatórias");
+}

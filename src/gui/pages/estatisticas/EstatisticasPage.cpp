@@ -521,8 +521,7 @@ void EstatisticasPage::refreshRange(int tab)
     r.last->setValue(any ? bounds.fim : 0);
 }
 
-bool EstatisticasPage::readDraws(int tab, int bars, std::vector<int>* firstLast, JogoEstatistica& jogo,
-    std::unique_ptr<TSorteiosEstatistica>& draws)
+bool EstatisticasPage::drawsOfTab(int tab, int bars, JogoEstatistica& jogo, std::vector<SorteioEstatistica>& list)
 {
     const RangeBoxes& r = m_ranges[tab];
     const std::string name = r.game->currentText().toStdString();
@@ -544,7 +543,7 @@ bool EstatisticasPage::readDraws(int tab, int bars, std::vector<int>* firstLast,
             }
         const int first = r.first->value();
         const int last = r.last->value();
-        std::vector<SorteioEstatistica> list;
+        list.clear();
         if (first <= last && last > 0) {
             TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, resultsFile());
             for (const TInfoSorteio& s : reader.ReadRange(std::max(first, 1), last))
@@ -556,13 +555,22 @@ bool EstatisticasPage::readDraws(int tab, int bars, std::vector<int>* firstLast,
                 Q_EMIT atualizarResultadosSolicitado(*game);
             return false;
         }
-        if (firstLast)
-            *firstLast = { first, last };
-        draws = std::make_unique<TSorteiosEstatistica>(list, jogo.premFim);
     } catch (const std::exception& e) {
         GamePageSupport::showFailure(this, e);
         return false;
     }
+    return true;
+}
+
+bool EstatisticasPage::readDraws(int tab, int bars, std::vector<int>* firstLast, JogoEstatistica& jogo,
+    std::unique_ptr<TSorteiosEstatistica>& draws)
+{
+    std::vector<SorteioEstatistica> list;
+    if (!drawsOfTab(tab, bars, jogo, list))
+        return false;
+    if (firstLast)
+        *firstLast = { m_ranges[tab].first->value(), m_ranges[tab].last->value() };
+    draws = std::make_unique<TSorteiosEstatistica>(list, jogo.premFim);
     return true;
 }
 
@@ -922,37 +930,13 @@ bool EstatisticasPage::gerarPadrao(int tab)
 {
     const MedidaPadrao medida = medidaDaAba(tab);
     PatternTab& p = m_patterns[tab];
-    const RangeBoxes& r = m_ranges[tab];
-    const std::string name = r.game->currentText().toStdString();
-    const auto game = gameNumberOfText(name);
-    if (!game || *game == kPersonalizado)
-        return false;
-    const int draw = *game == kDuplaSena ? (name.ends_with('2') ? 2 : 1) : 0;
     const int divisor = p.divisor ? p.divisor->value() : 2;
     JogoEstatistica jogo;
     std::vector<SorteioEstatistica> list;
-    const int first = r.first->value();
-    const int last = r.last->value();
-    try {
-        TInfoJogo info(GamePageSupport::settingsFile());
-        info.Load(*game, draw);
-        jogo = JogoEstatistica::deInfo(info, name);
-        if (first <= last && last > 0) {
-            TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, resultsFile());
-            for (const TInfoSorteio& s : reader.ReadRange(std::max(first, 1), last))
-                if (s.concurso != 0)
-                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
-        }
-        if (const auto m = TTextosEstatisticas::verificarSorteios(name, list.size(), last)) {
-            if (messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo)) == MsgYes
-                && m->tipo == 2)
-                Q_EMIT atualizarResultadosSolicitado(*game);
-            return false;
-        }
-    } catch (const std::exception& e) {
-        GamePageSupport::showFailure(this, e);
+    if (!drawsOfTab(tab, 0, jogo, list))
         return false;
-    }
+    const int first = m_ranges[tab].first->value();
+    const int last = m_ranges[tab].last->value();
     ResultadoPadrao result;
     RunOptions options(QString::fromLatin1(TTextosEstatisticas::kVerificandoDezenas), false);
     ProgressRunner::run(this, options, [&](Progress&) {
@@ -1091,25 +1075,9 @@ bool EstatisticasPage::gravarPosicionado(const QString& file)
 bool EstatisticasPage::gerarZona()
 {
     JogoEstatistica jogo;
-    std::unique_ptr<TSorteiosEstatistica> unused;
-    const RangeBoxes& r = m_ranges[6];
     std::vector<SorteioEstatistica> list;
-    try {
-        if (r.last->value() > 0) {
-            TDBResultadoLoterias reader(kMegaSena, 1, resultsFile());
-            for (const TInfoSorteio& s : reader.ReadRange(std::max(1, r.first->value()), r.last->value()))
-                if (s.concurso != 0)
-                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
-        }
-    } catch (const std::exception& e) {
-        GamePageSupport::showFailure(this, e);
+    if (!drawsOfTab(6, 0, jogo, list))
         return false;
-    }
-    if (const auto m = TTextosEstatisticas::verificarSorteios("Mega Sena", list.size(), r.last->value())) {
-        if (messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo)) == MsgYes && m->tipo == 2)
-            Q_EMIT atualizarResultadosSolicitado(kMegaSena);
-        return false;
-    }
     ResultadoZona result;
     RunOptions options(QString::fromLatin1(TZonaPremiada::kAnalisando), false);
     ProgressRunner::run(this, options, [&](Progress&) { result = TZonaPremiada::gerar(list, m_zoneSets->currentText().toInt()); });
@@ -1168,23 +1136,10 @@ QWidget* EstatisticasPage::buildLotomaniaTab()
 bool EstatisticasPage::gerarLotomania()
 {
     const RangeBoxes& r = m_ranges[8];
+    JogoEstatistica jogo;
     std::vector<SorteioEstatistica> list;
-    try {
-        if (r.last->value() > 0) {
-            TDBResultadoLoterias reader(kLotomania, 1, resultsFile());
-            for (const TInfoSorteio& s : reader.ReadRange(std::max(1, r.first->value()), r.last->value()))
-                if (s.concurso != 0)
-                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
-        }
-    } catch (const std::exception& e) {
-        GamePageSupport::showFailure(this, e);
+    if (!drawsOfTab(8, 0, jogo, list))
         return false;
-    }
-    if (const auto m = TTextosEstatisticas::verificarSorteios("Lotomania", list.size(), r.last->value())) {
-        if (messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo)) == MsgYes && m->tipo == 2)
-            Q_EMIT atualizarResultadosSolicitado(kLotomania);
-        return false;
-    }
     const ResultadoLotomania result = TLinhasColunasLotomania::gerar(list, r.first->value(), r.last->value());
     m_lotomaniaRows = result.linhas;
     m_rangeFirst[8] = r.first->value();
@@ -1323,29 +1278,10 @@ bool EstatisticasPage::gerarRegiao()
         messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo));
         return false;
     }
-    const RangeBoxes& r = m_ranges[7];
-    const std::string name = r.game->currentText().toStdString();
-    const auto game = gameNumberOfText(name);
-    if (!game || *game == kPersonalizado)
-        return false;
-    const int draw = *game == kDuplaSena ? (name.ends_with('2') ? 2 : 1) : 0;
+    JogoEstatistica jogo;
     std::vector<SorteioEstatistica> list;
-    try {
-        if (r.last->value() > 0) {
-            TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, resultsFile());
-            for (const TInfoSorteio& s : reader.ReadRange(std::max(1, r.first->value()), r.last->value()))
-                if (s.concurso != 0)
-                    list.push_back({ s.concurso, s.data, s.dezenas, s.extra });
-        }
-    } catch (const std::exception& e) {
-        GamePageSupport::showFailure(this, e);
+    if (!drawsOfTab(7, 0, jogo, list))
         return false;
-    }
-    if (const auto m = TTextosEstatisticas::verificarSorteios(name, list.size(), r.last->value())) {
-        if (messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo)) == MsgYes && m->tipo == 2)
-            Q_EMIT atualizarResultadosSolicitado(*game);
-        return false;
-    }
     const ResultadoRegiao result = TRegiaoDemarcada::processar(list, TRegiaoDemarcada::regioes(m_regionBoxes));
     m_regionRows->setRowCount(int(result.linhas.size()));
     for (int i = 0; i < int(result.linhas.size()); ++i) {

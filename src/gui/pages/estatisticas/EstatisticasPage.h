@@ -115,7 +115,10 @@ private:
     QWidget* buildRegionTab();
     void rebuildRegionBoard(const std::map<int, std::string>& colours = {});
     QWidget* rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last);
-    // Reads the tab's draws after the shared checks; false (with the message shown) when refused.
+    // The draws of a tab's game and range after the shared checks (the bar limit when `bars` > 0,
+    // the empty base with its update question); false (with the message shown) when refused.
+    bool drawsOfTab(int tab, int bars, vtx::JogoEstatistica& jogo, std::vector<vtx::SorteioEstatistica>& list);
+    // The same, held for the statistics that read masks.
     bool readDraws(int tab, int bars, std::vector<int>* firstLast, vtx::JogoEstatistica& jogo,
         std::unique_ptr<vtx::TSorteiosEstatistica>& draws);
     void showRows(QTreeWidget* list, const std::vector<vtx::LinhaDezena>& rows);
