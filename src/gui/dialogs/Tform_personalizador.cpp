@@ -31,6 +31,7 @@ QGroupBox* pair(QWidget* parent, const QString& caption, const QString& firstCap
     const QString& secondCaption, ClampSpinBox* second)
 {
     auto* box = new QGroupBox(caption, parent);
+    box->setMinimumWidth(box->fontMetrics().horizontalAdvance(caption) + 32);
     auto* form = new QFormLayout(box);
     form->addRow(firstCaption, first);
     form->addRow(secondCaption, second);

@@ -7,6 +7,7 @@
 #include "gui/dialogs/TFormSelecaoSuperSete.h"
 #include "gui/dialogs/TFormSeletorMilionaria.h"
 #include "gui/services/AppContext.h"
+#include "gui/widgets/NumberBoard.h"
 #include "gui/widgets/SpecialBoards.h"
 
 #include <QButtonGroup>
@@ -108,7 +109,7 @@ Tform_seletor_jogos::Tform_seletor_jogos(
     for (int n = 0; n < 100; ++n) {
         auto* b = new QPushButton(cellText(n), this);
         b->setObjectName(QStringLiteral("dezena_") + cellText(n));
-        b->setFixedSize(34, 28);
+        NumberBoard::makeCell(b);
         b->setFocusPolicy(Qt::NoFocus);
         connect(b, &QPushButton::clicked, this, [this, n] { toggle(n); });
         m_cells[std::size_t(n)] = b;

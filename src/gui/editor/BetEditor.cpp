@@ -31,8 +31,12 @@ BetEditor::BetEditor(QWidget* parent)
     setCaretLineBackgroundColor(kMarkerYellow);
     // The current line keeps its mark while focus is elsewhere, as a reading aid.
     SendScintilla(SCI_SETCARETLINEVISIBLEALWAYS, 1);
+    // The horizontal bar appears only when a line is wider than the editor.
+    SendScintilla(SCI_SETSCROLLWIDTH, 1);
+    SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1);
 
     connect(this, &QsciScintilla::linesChanged, this, &BetEditor::updateMarginWidth);
+    connect(this, &QsciScintilla::linesChanged, this, &BetEditor::applyWrap);
     applyDisplaySettings(true, true);
 }
 
@@ -46,8 +50,24 @@ std::string BetEditor::utf8Text() const
 
 void BetEditor::setUtf8Text(std::string_view utf8)
 {
-    const std::string copy(utf8); // Scintilla needs a terminated string
-    SendScintilla(SCI_SETTEXT, copy.c_str());
+    // A million generated lines: the editor's change notices would convert the whole text for the
+    // accessibility layer on the way (twice). They are held back while the text goes in, and the
+    // editor's own signals are sent once afterwards.
+    const long mask = SendScintilla(SCI_GETMODEVENTMASK);
+    const int linesBefore = lines();
+    SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+    if (wrapMode() != WrapNone)
+        setWrapMode(WrapNone); // wrapped again below when the new text is short enough
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.data());
+    SendScintilla(SCI_ENDUNDOACTION);
+    SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(mask));
+    SendScintilla(SCI_GOTOPOS, 0UL);
+    applyWrap();
+    Q_EMIT textChanged();
+    if (lines() != linesBefore)
+        Q_EMIT linesChanged();
 }
 
 int BetEditor::lineCount() const
@@ -89,7 +109,15 @@ void BetEditor::applyDisplaySettings(bool lineNumbers, bool marker)
 
 void BetEditor::setWordWrap(bool on)
 {
-    setWrapMode(on ? WrapCharacter : WrapNone);
+    m_wrapWanted = on;
+    applyWrap();
+}
+
+void BetEditor::applyWrap()
+{
+    const WrapMode mode = m_wrapWanted && lines() <= kWrapLimit ? WrapCharacter : WrapNone;
+    if (mode != wrapMode())
+        setWrapMode(mode);
 }
 
 void BetEditor::clearUndoHistory()

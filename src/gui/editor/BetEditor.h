@@ -45,18 +45,23 @@ public:
     void applyDisplaySettings(bool lineNumbers, bool marker);
     bool lineNumbersShown() const { return m_lineNumbers; }
     bool markerShown() const { return m_marker; }
+    // Long lines wrap at the editor's edge; above kWrapLimit lines the editor does not wrap (wrapping
+    // a million lines would keep the window busy for many seconds) until the text is short again.
     void setWordWrap(bool on);
-    bool wordWrap() const { return wrapMode() != WrapNone; }
+    bool wordWrap() const { return m_wrapWanted; }
+    static constexpr int kWrapLimit = 50'000;
 
     // Forgets the undo history (after loading a file the first undo must not empty the editor).
     void clearUndoHistory();
 
 private:
     void updateMarginWidth();
+    void applyWrap();
 
     bool m_lineNumbers = true;
     bool m_marker = true;
     int m_marginDigits = 0;
+    bool m_wrapWanted = false;
 };
 
 } // namespace vtx::gui

@@ -45,12 +45,6 @@ void setDataFolders()
         setDefaultDocuments(toPath(docs + QStringLiteral("/Vantrix Studio")));
 }
 
-void applyStyle(QApplication& app)
-{
-    app.setStyleSheet(shellStyleSheet());
-    app.setWindowIcon(QIcon(QStringLiteral(":/icons/vantrix.svg")));
-}
-
 // A lock in the temporary folder stands for "a main window already exists".
 std::unique_ptr<QLockFile> noteOtherInstance()
 {
@@ -114,7 +108,7 @@ int startApplication(int argc, char** argv)
         ctx.messenger = &selfTestMessenger;
         setAppContext(ctx);
     }
-    applyStyle(app);
+    applyShellLook(app);
     setDataFolders();
 
     auto splash = std::make_unique<Tform_splash>();
@@ -159,7 +153,7 @@ int startApplication(int argc, char** argv)
     }
 
     Tvantrix_principal window(splash.get());
-    window.show();
+    showMainWindow(window);
     QTimer::singleShot(500, splash.get(), [&splash] { splash.reset(); });
 
     QStringList args = QCoreApplication::arguments().mid(1);

@@ -3,7 +3,14 @@
 #include "print/listings/CheckMarksDocument.h"
 #include "print/listings/ListingDocument.h"
 #include "gui/services/ProgressRunner.h"
+#include <QAbstractItemView>
+#include <QPainter>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
 #include <QPageSetupDialog>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -118,10 +125,30 @@ QString lines(const char* text)
     return QString::fromUtf8(text).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 
-bool insideBetEditor(QObject* obj)
+// The style draws a dark icon as dark when it is off; an action that is off shows a faded icon.
+QIcon withFadedDisabledState(const QIcon& source)
+{
+    QIcon icon;
+    for (int size : { 16, 20, 24, 32 }) {
+        const QPixmap on = source.pixmap(QSize(size, size));
+        QPixmap off(on.size());
+        off.fill(Qt::transparent);
+        QPainter painter(&off);
+        painter.setOpacity(0.3);
+        painter.drawPixmap(0, 0, on);
+        painter.end();
+        icon.addPixmap(on, QIcon::Normal);
+        icon.addPixmap(off, QIcon::Disabled);
+    }
+    return icon;
+}
+
+// Enter belongs to every text editor (bets, scripts, reports) and to lists that edit their cells.
+bool insideTextEditor(QObject* obj)
 {
     for (QObject* o = obj; o; o = o->parent())
-        if (qobject_cast<BetEditor*>(o))
+        if (qobject_cast<QsciScintilla*>(o) || qobject_cast<QPlainTextEdit*>(o) || qobject_cast<QTextEdit*>(o)
+            || qobject_cast<QAbstractItemView*>(o))
             return true;
     return false;
 }
@@ -210,7 +237,8 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
 
     updateEditActions();
     m_memory->start();
-    resize(1200, 780);
+    // Until it is shown by showMainWindow: a size that fits the smallest laptop screen.
+    resize(1200, 680);
 }
 
 Tvantrix_principal::~Tvantrix_principal()
@@ -255,9 +283,15 @@ void Tvantrix_principal::buildPages()
     rlay->addWidget(paginas_modulos, 1);
 
     for (int i = 0; i < kModuleCount; ++i) {
-        ModulePage* p = createModulePage(i, paginas_modulos);
+        // A page larger than the window scrolls instead of growing the window past the screen.
+        auto* scroll = new QScrollArea(paginas_modulos);
+        scroll->setObjectName(QStringLiteral("rolagem_pagina"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        ModulePage* p = createModulePage(i, scroll);
+        scroll->setWidget(p);
         m_pages.append(p);
-        paginas_modulos->addWidget(p);
+        paginas_modulos->addWidget(scroll);
         for (BetEditor* e : p->betEditors()) {
             connect(e, &QsciScintilla::textChanged, this, &Tvantrix_principal::updateEditActions);
             connect(e, &QsciScintilla::selectionChanged, this, &Tvantrix_principal::updateEditActions);
@@ -280,7 +314,7 @@ QAction* Tvantrix_principal::addAction(
     a->setEnabled(enabled);
     const QString icon = QStringLiteral(":/icons/%1.svg").arg(name);
     if (QFileInfo::exists(icon))
-        a->setIcon(QIcon(icon));
+        a->setIcon(withFadedDisabledState(QIcon(icon)));
     if (menu)
         menu->addAction(a);
     m_actions.insert(name, a);
@@ -774,7 +808,7 @@ bool Tvantrix_principal::eventFilter(QObject* watched, QEvent* event)
     switch (key->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (!insideBetEditor(watched) && handleEnter())
+        if (!insideTextEditor(watched) && handleEnter())
             return true;
         break;
     case Qt::Key_Escape: {
@@ -1483,6 +1517,22 @@ bool Tvantrix_principal::pdfMarcacoes()
     if (!pdfMarkerHook)
         QDesktopServices::openUrl(QUrl::fromLocalFile(written));
     return true;
+}
+
+void showMainWindow(Tvantrix_principal& window)
+{
+    // A laptop screen (1366x768 and smaller) gets the whole screen; a larger one a comfortable window
+    // in its middle. Never larger than what the screen offers.
+    const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1366, 728);
+    if (available.width() <= 1366 || available.height() <= 768) {
+        window.showMaximized();
+        return;
+    }
+    const QSize size(std::min(1360, available.width() - 40), std::min(860, available.height() - 60));
+    window.resize(size);
+    window.move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+    window.show();
 }
 
 } // namespace vtx::gui

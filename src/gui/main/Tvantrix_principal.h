@@ -213,4 +213,7 @@ private:
     QDate m_today;
 };
 
+// Shows the main window as the start-up does.
+void showMainWindow(Tvantrix_principal& window);
+
 } // namespace vtx::gui

@@ -45,7 +45,7 @@ NumberBoard::NumberBoard(const QString& objectNamePrefix, QWidget* parent)
         const int number = numberAt(position);
         auto* b = new QPushButton(caption(number), this);
         b->setObjectName(objectNamePrefix + QString::number(position));
-        b->setFixedSize(30, 24);
+        makeCell(b);
         b->setFocusPolicy(Qt::NoFocus);
         b->setProperty("zeroCell", number == 0);
         b->setProperty("number", number);
@@ -64,6 +64,12 @@ NumberBoard::NumberBoard(const QString& objectNamePrefix, QWidget* parent)
         });
     }
     setRange(1, 99);
+}
+
+void NumberBoard::makeCell(QPushButton* cell)
+{
+    cell->setFixedSize(kCellWidth, kCellHeight);
+    cell->setProperty("numberCell", true);
 }
 
 QString NumberBoard::caption(int number)

@@ -24,6 +24,12 @@ public:
     };
 
     static constexpr int kCells = 100;
+    // One cell rule for every board of the program (number boards, the picker, the card viewer,
+    // closures, regions): a two-digit number always has the same room, whatever the board.
+    static constexpr int kCellWidth = 34;
+    static constexpr int kCellHeight = 28;
+    // Gives a button the size and look of a number cell (no padding eats the digits).
+    static void makeCell(QPushButton* cell);
 
     // Cells are named prefix + position, position 1..100 in reading order: prefix "comb_bt_" gives
     // "comb_bt_1" ("01") ... "comb_bt_99" ("99") and "comb_bt_100" ("00").

@@ -1,5 +1,7 @@
 #include "gui/widgets/SpecialBoards.h"
 
+#include "gui/widgets/NumberBoard.h"
+
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +24,7 @@ QPushButton* cell(QWidget* parent, const QString& name, const QString& text)
 {
     auto* b = new QPushButton(text, parent);
     b->setObjectName(name);
-    b->setFixedSize(34, 28);
+    NumberBoard::makeCell(b);
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }

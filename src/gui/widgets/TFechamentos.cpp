@@ -1,5 +1,7 @@
 #include "gui/widgets/TFechamentos.h"
 
+#include "gui/widgets/NumberBoard.h"
+
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -44,7 +46,7 @@ void TFechamentos::buildBoard(int columns, int rows, int last, int first)
             const QString text = caption(number);
             auto* b = new QPushButton(text, this);
             b->setObjectName(QStringLiteral("fechamento_") + text);
-            b->setFixedSize(30, 30);
+            NumberBoard::makeCell(b);
             b->setFocusPolicy(Qt::NoFocus);
             connect(b, &QPushButton::clicked, this, [this, text] { cellClick(text); });
             style(b, false);

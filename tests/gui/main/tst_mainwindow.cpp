@@ -363,6 +363,18 @@ private Q_SLOTS:
         QTest::keyClick(comb->viewport(), Qt::Key_Return);
         QCOMPARE(comb->lines(), 2);
         QCOMPARE(w->currentPage(), 0);
+
+        // The script editor breaks the line; it never runs the script.
+        trigger(QStringLiteral("menu_python"));
+        auto* script = w->page(kPythonPage)->findChild<QsciScintilla*>();
+        QVERIFY(script);
+        script->setText(QStringLiteral("print(1)"));
+        script->setFocus();
+        const int messages = fakes->messenger.count();
+        QTest::keyClick(script->viewport(), Qt::Key_Return);
+        QCOMPARE(script->lines(), 2);
+        QCOMPARE(fakes->messenger.count(), messages);
+        QCOMPARE(w->currentPage(), kPythonPage);
     }
 
     void screenshot()

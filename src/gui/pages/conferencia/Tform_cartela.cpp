@@ -2,6 +2,7 @@
 
 #include "core/catalog/Games.h"
 #include "gui/services/AppContext.h"
+#include "gui/widgets/NumberBoard.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -120,7 +121,7 @@ Tform_cartela::Tform_cartela(int game, QStringList lines, QString resultado, QWi
     for (int i = 0; i < texts.size(); ++i) {
         auto* b = new QPushButton(texts[i], board);
         b->setObjectName(QStringLiteral("cartela_%1").arg(i));
-        b->setFixedSize(34, 28);
+        NumberBoard::makeCell(b);
         b->setFocusPolicy(Qt::NoFocus);
         b->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
         grid->addWidget(b, i / cols, i % cols);

@@ -182,6 +182,9 @@ void ImpressaoCartoesPage::impressao_selecaoChange()
     if (!ModuleImport::importando()) {
         m_first->setValue(0);
         m_last->setValue(0);
+        // Bets of the game chosen before must never reach this game's slips.
+        m_memo->clear();
+        m_source->clear();
     }
     const auto ini = TConfigImpressaoCartao::arquivoPadrao();
     const int jogo = game();

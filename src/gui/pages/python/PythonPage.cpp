@@ -25,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -52,6 +53,15 @@ QLabel* pane(QWidget* parent, const char* name)
 }
 
 } // namespace
+
+PythonPage::~PythonPage()
+{
+    // A probe still running is stopped without telling the page, which is going away.
+    if (m_versionProbe) {
+        m_versionProbe->disconnect(this);
+        delete m_versionProbe;
+    }
+}
 
 PythonPage::PythonPage(QWidget* parent)
     : ModulePage(kPythonPage, parent)
@@ -103,12 +113,24 @@ PythonPage::PythonPage(QWidget* parent)
         status->addWidget(l);
     status->addStretch(1);
     pageLayout()->addLayout(status);
-    const QString version = [this] {
+    // The interpreter answers its version in its own time (a first start can take seconds): the
+    // window never waits for it.
+    m_versao->setText(QStringLiteral("Versão Python: "));
+    {
         TPythonCompilador c;
         c.setPastaInterpretador(m_folder);
-        return c.versao();
-    }();
-    m_versao->setText(QStringLiteral("Versão Python: ") + version);
+        const QString program = c.interpretador();
+        if (!program.isEmpty()) {
+            m_versionProbe = new QProcess;
+            m_versionProbe->setProcessChannelMode(QProcess::MergedChannels);
+            connect(m_versionProbe, &QProcess::finished, this, [this] {
+                const QString answer = QString::fromLocal8Bit(m_versionProbe->readAll()).trimmed();
+                m_versao->setText(
+                    QStringLiteral("Versão Python: ") + QString(answer).remove(QStringLiteral("Python ")).trimmed());
+            });
+            m_versionProbe->start(program, { QStringLiteral("--version") });
+        }
+    }
     setArquivo({});
 
     connect(novoButton, &QPushButton::clicked, this, &PythonPage::novo);

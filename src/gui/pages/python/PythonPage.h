@@ -3,6 +3,7 @@
 #include "gui/pages/ModulePage.h"
 
 class QLabel;
+class QProcess;
 class QPushButton;
 class QsciScintilla;
 class QsciAPIs;
@@ -16,6 +17,7 @@ class PythonPage : public ModulePage {
     Q_OBJECT
 public:
     explicit PythonPage(QWidget* parent = nullptr);
+    ~PythonPage() override;
 
     bool hasUnsavedChanges() const override;
     bool runMainAction() override;
@@ -51,6 +53,7 @@ private:
     QLabel* m_coluna;
     QLabel* m_total;
     QLabel* m_versao;
+    QProcess* m_versionProbe = nullptr; // asks the interpreter its version while the window works
     QPushButton* m_executar;
     QString m_file;
     QString m_folder;

@@ -159,7 +159,9 @@ void ResultadosPage::buildUi()
         b->setObjectName(QStringLiteral("bt_") + a->objectName());
         b->setDefaultAction(a);
         b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-        b->setMinimumWidth(86);
+        // A common least width, never narrower than the caption: a small window scrolls the page.
+        b->setStyleSheet(QStringLiteral("min-width: 64px;"));
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         toolbar->addWidget(b);
     }
     toolbar->addStretch(1);
@@ -215,11 +217,15 @@ void ResultadosPage::buildUi()
     qtdeHeading->setObjectName(QStringLiteral("lbl_qtde"));
     auto* premHeading = new QLabel(QStringLiteral("Valor Premiação:"), this);
     premHeading->setObjectName(QStringLiteral("lbl_valor_premiacao"));
-    headings->addSpacing(196);
+    // The headings stand over the columns of the tier rows below (same widths and stretch).
+    headings->setContentsMargins(2, 0, 2, 0);
+    auto* captionSpace = new QWidget(this);
+    captionSpace->setMinimumWidth(TFormResultadosGrid::kCaptionWidth);
+    qtdeHeading->setFixedWidth(TFormResultadosGrid::kCountWidth);
+    premHeading->setMinimumWidth(TFormResultadosGrid::kMoneyWidth);
+    headings->addWidget(captionSpace, 1);
     headings->addWidget(qtdeHeading);
-    headings->addSpacing(40);
-    headings->addWidget(premHeading);
-    headings->addStretch(1);
+    headings->addWidget(premHeading, 1);
     side->addLayout(headings);
 
     m_scrBoxInfo = new QScrollArea(this);

@@ -7,10 +7,7 @@
 
 namespace vtx::gui {
 
-namespace {
-constexpr int kCaptionWidth = 190;
-constexpr int kEditWidth = 150;
-} // namespace
+
 
 TFormResultadosGrid::TFormResultadosGrid(QWidget* parent)
     : QWidget(parent)
@@ -27,19 +24,19 @@ TFormResultadosGrid::TFormResultadosGrid(QWidget* parent)
     tl->setContentsMargins(2, 1, 2, 1);
     m_lblQtdePrem = new QLabel(tier);
     m_lblQtdePrem->setObjectName(QStringLiteral("LblQtdePrem"));
-    m_lblQtdePrem->setFixedWidth(kCaptionWidth);
+    m_lblQtdePrem->setMinimumWidth(kCaptionWidth);
+    m_lblQtdePrem->setWordWrap(true);
     m_qtde = new QLineEdit(tier);
     m_qtde->setObjectName(QStringLiteral("DBEdtQtde"));
-    m_qtde->setFixedWidth(kEditWidth / 2 + 20);
+    m_qtde->setFixedWidth(kCountWidth);
     m_qtde->setAlignment(Qt::AlignRight);
     m_prem = new QLineEdit(tier);
     m_prem->setObjectName(QStringLiteral("DBEdtPrem"));
-    m_prem->setFixedWidth(kEditWidth);
+    m_prem->setMinimumWidth(kMoneyWidth);
     m_prem->setAlignment(Qt::AlignRight);
-    tl->addWidget(m_lblQtdePrem);
+    tl->addWidget(m_lblQtdePrem, 1);
     tl->addWidget(m_qtde);
-    tl->addWidget(m_prem);
-    tl->addStretch(1);
+    tl->addWidget(m_prem, 1);
     m_pages->addWidget(tier);
 
     auto* extra = new QWidget(m_pages);
@@ -48,14 +45,14 @@ TFormResultadosGrid::TFormResultadosGrid(QWidget* parent)
     el->setContentsMargins(2, 1, 2, 1);
     m_lblAdicional = new QLabel(extra);
     m_lblAdicional->setObjectName(QStringLiteral("LblAdicional"));
-    m_lblAdicional->setFixedWidth(kCaptionWidth);
+    m_lblAdicional->setMinimumWidth(kCaptionWidth);
+    m_lblAdicional->setWordWrap(true);
     m_adicional = new QLineEdit(extra);
     m_adicional->setObjectName(QStringLiteral("DBEdtAdicional"));
-    m_adicional->setMinimumWidth(kEditWidth + kEditWidth / 2 + 26);
+    m_adicional->setMinimumWidth(kCountWidth + kMoneyWidth + 6);
     m_adicional->setStyleSheet(QStringLiteral("QLineEdit { background-color: #FFFFE1; }"));
-    el->addWidget(m_lblAdicional);
-    el->addWidget(m_adicional);
-    el->addStretch(1);
+    el->addWidget(m_lblAdicional, 1);
+    el->addWidget(m_adicional, 2);
     m_pages->addWidget(extra);
 
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

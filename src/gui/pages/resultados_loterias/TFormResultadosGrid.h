@@ -15,6 +15,11 @@ namespace vtx::gui {
 class TFormResultadosGrid : public QWidget {
     Q_OBJECT
 public:
+    // The tier rows share one column width for their captions; the prize field takes what is left.
+    static constexpr int kCaptionWidth = 150;
+    static constexpr int kCountWidth = 80;
+    static constexpr int kMoneyWidth = 130;
+
     explicit TFormResultadosGrid(QWidget* parent = nullptr);
 
     // Shows the tier page for the columns QTDE_<slot> and PREM_<slot>.
