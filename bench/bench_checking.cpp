@@ -41,7 +41,7 @@ const std::vector<std::string>& megaSenaDraws()
     static const std::vector<std::string> draws = [] {
         std::vector<std::string> out;
         const char* env = std::getenv("VTX_CAIXA_DIR");
-        const fs::path dir = env ? fs::path(env) : sourceRoot().parent_path() / "shared" / "data" / "caixa";
+        const fs::path dir = env ? fs::path(env) : sourceRoot() / "data" / "caixa";
         const fs::path file = dir / vtx::CaixaResults::fileNameOfGame(vtx::kMegaSena);
         if (fs::exists(file))
             for (const auto& row : vtx::CaixaResults::readFile(file))

@@ -117,7 +117,7 @@ std::vector<std::string> storedMegaDraws()
 {
     const char* env = std::getenv("VTX_CAIXA_DIR");
     const fs::path caixa
-        = env ? fs::path(env) : fs::path(__FILE__).parent_path() / ".." / ".." / "shared" / "data" / "caixa";
+        = env ? fs::path(env) : fs::path(__FILE__).parent_path() / ".." / "data" / "caixa";
     std::vector<std::string> draws;
     if (fs::exists(caixa / "megasena.jsonl.gz"))
         for (ContestRow& r : CaixaResults::readFile(caixa / "megasena.jsonl.gz"))

@@ -65,7 +65,7 @@ const std::vector<vtx::SorteioEstatistica>& drawsOf(int game, int fallbackCount)
         return it->second;
     std::vector<vtx::SorteioEstatistica> out;
     const char* env = std::getenv("VTX_CAIXA_DIR");
-    const fs::path dir = env ? fs::path(env) : sourceRoot().parent_path() / "shared" / "data" / "caixa";
+    const fs::path dir = env ? fs::path(env) : sourceRoot() / "data" / "caixa";
     const fs::path file = dir / vtx::CaixaResults::fileNameOfGame(game);
     const std::string table(vtx::gameTable(game, 1));
     if (fs::exists(file))

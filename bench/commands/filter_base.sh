@@ -6,7 +6,7 @@
 set -euo pipefail
 BUILD="$1"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-CAIXA="${VTX_CAIXA_DIR:-$HERE/../../../shared/data/caixa}"
+CAIXA="${VTX_CAIXA_DIR:-$HERE/../../data/caixa}"
 PY_LINES="${FILTER_BENCH_PY_LINES_BASE:-20000}"
 if [ ! -f "$CAIXA/megasena.jsonl.gz" ]; then
     echo "filter_base: skipped (recorded results not found in $CAIXA)"

@@ -4,7 +4,7 @@
 set -euo pipefail
 BUILD="$1"
 SERVICE="$BUILD/src/service/vantrix-results-service"
-CAIXA="${VTX_CAIXA_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/shared/data/caixa}"
+CAIXA="${VTX_CAIXA_DIR:-$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/data/caixa}"
 DURATION="${VTX_WRK_SECONDS:-5}"
 
 command -v wrk >/dev/null || { echo "service_wrk: wrk not installed (apt-get install wrk); skipped"; exit 0; }

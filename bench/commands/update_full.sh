@@ -7,7 +7,7 @@ BUILD="$1"
 CLI="$BUILD/src/cli/vantrix-cli"
 SERVICE="$BUILD/src/service/vantrix-results-service"
 HERE="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-CAIXA="${VTX_CAIXA_DIR:-$HERE/../../../shared/data/caixa}"
+CAIXA="${VTX_CAIXA_DIR:-$HERE/../../data/caixa}"
 
 if [ ! -f "$CAIXA/megasena.jsonl.gz" ]; then
     echo "update_full: skipped (recorded results not found in $CAIXA)"

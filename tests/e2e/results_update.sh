@@ -10,9 +10,10 @@ SERVICE="$2"
 STAGED="$3"
 CAIXA="${4:-}"
 
+# The recorded answers are part of the repository (data/caixa): their absence is a broken checkout.
 if [ -z "$CAIXA" ] || [ ! -f "$CAIXA/megasena.jsonl.gz" ]; then
-    echo "SKIP: recorded results folder not found ($CAIXA)"
-    exit 0
+    echo "FALHOU: recorded results folder not found ($CAIXA)" >&2
+    exit 1
 fi
 if ! "$SERVICE" --help 2>/dev/null | grep -q "serve" || ! "$SERVICE" --help 2>/dev/null | grep -q "import"; then
     echo "SKIP: $SERVICE has no serve/import commands yet"

@@ -12,10 +12,8 @@ fail() {
     exit 1
 }
 
-if [ ! -f "$CAIXA/megasena.jsonl.gz" ]; then
-    echo "service_basic: recorded results not found in $CAIXA; skipped"
-    exit 0
-fi
+# The recorded answers are part of the repository (data/caixa): their absence is a broken checkout.
+[ -f "$CAIXA/megasena.jsonl.gz" ] || fail "recorded results not found in $CAIXA"
 
 WORK="$(mktemp -d)"
 SERVER_PID=""

@@ -9,7 +9,7 @@ namespace vtxtest {
 
 std::filesystem::path sourceDir();
 std::filesystem::path stagedData();
-// Empty when the recorded results are not available on this machine.
+// The repository's copy of the recorded results; empty when it is missing (a broken checkout).
 std::filesystem::path caixaDir();
 
 class TempDir {
@@ -30,9 +30,10 @@ void writeFile(const std::filesystem::path& p, const std::string& bytes);
 
 } // namespace vtxtest
 
-// Skips the current test when the operator's recorded results are absent.
+// Fails the current test when the operator's recorded results are absent: they are part of the
+// repository (data/caixa), so a missing folder is a broken checkout, never a reason to skip.
 #define VTX_REQUIRE_CAIXA()                                                                        \
     do {                                                                                           \
         if (vtxtest::caixaDir().empty())                                                           \
-            GTEST_SKIP() << "recorded results folder (shared/data/caixa) not found";               \
+            GTEST_FAIL() << "recorded results folder (data/caixa) not found";                      \
     } while (0)

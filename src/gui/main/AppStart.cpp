@@ -1,6 +1,7 @@
 #include "gui/main/AppStart.h"
 
 #include "core/settings/DataPaths.h"
+#include "core/settings/DataRootSeed.h"
 #include "gui/main/SelfTestMessenger.h"
 #include "gui/main/ShellResources.h"
 #include "gui/main/Tform_splash.h"
@@ -17,6 +18,8 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstring>
@@ -53,6 +56,52 @@ std::unique_ptr<QLockFile> noteOtherInstance()
     lock->setStaleLockTime(0);
     outra_instancia = !lock->tryLock(0);
     return lock;
+}
+
+// True only for a base that opens and whose results tables (those with a CONCURSO column; the base
+// also keeps its schema version) hold no row; an unreadable base is left alone.
+bool resultsBaseIsEmpty(const std::filesystem::path& file)
+{
+    const QString name = QStringLiteral("vtx_seed_check");
+    bool empty = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        db.setDatabaseName(QString::fromStdString(pathToUtf8(file)));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (db.open()) {
+            QStringList tables;
+            QSqlQuery list(db);
+            if (list.exec(QStringLiteral("SELECT m.name FROM sqlite_master m WHERE m.type = 'table' AND EXISTS "
+                                       "(SELECT 1 FROM pragma_table_info(m.name) WHERE name = 'CONCURSO')")))
+                while (list.next())
+                    tables << list.value(0).toString();
+            empty = !tables.isEmpty();
+            for (const QString& t : tables) {
+                QSqlQuery q(db);
+                if (!q.exec(QStringLiteral("SELECT EXISTS(SELECT 1 FROM \"%1\")").arg(t)) || !q.next()
+                    || q.value(0).toInt() != 0) {
+                    empty = false;
+                    break;
+                }
+            }
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return empty;
+}
+
+// An installed program (the Debian package) keeps its data under share/vantrix-studio; a user's
+// data root is made from it on first start and completed by later versions. Failures leave the
+// installed-files check below to name what is missing.
+void seedFromInstalledData(const std::filesystem::path& root)
+{
+    if (root.empty())
+        return;
+    try {
+        seedDataRoot(installedDataDir(toPath(QCoreApplication::applicationDirPath())), root, resultsBaseIsEmpty);
+    } catch (const std::exception&) {
+    }
 }
 
 } // namespace
@@ -122,6 +171,7 @@ int startApplication(int argc, char** argv)
         root = dataRoot();
     } catch (const std::exception&) {
     }
+    seedFromInstalledData(root);
     const int check = checkInstalledFiles(root, [&](const QString& text) {
         splash->hide();
         if (selfTest) {
