@@ -49,10 +49,14 @@ QByteArray TLoteriasVTXAPI::fetch(const QString& path)
     const QString url = m_base + path;
     const HttpReply reply = m_http->get(url);
     if (!reply.transferred)
-        throw ResultsApiError(masked(QStringLiteral("%1: %2").arg(url, reply.error)).toStdString());
-    if (reply.status != 200)
         throw ResultsApiError(
-            masked(QStringLiteral("%1: resposta HTTP %2").arg(url).arg(reply.status)).toStdString());
+            masked(QStringLiteral("Sem resposta do serviço de resultados (%1): %2.").arg(url, reply.error))
+                .toStdString());
+    if (reply.status != 200)
+        throw ResultsApiError(masked(QStringLiteral("O serviço de resultados recusou o pedido %1 (resposta HTTP %2).")
+                                         .arg(url)
+                                         .arg(reply.status))
+                                  .toStdString());
     return reply.body;
 }
 
