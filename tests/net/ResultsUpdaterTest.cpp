@@ -510,6 +510,28 @@ TEST(ResultsUpdater, ContestsBreakingTheRulesAreRefusedAndNamed)
     }
 }
 
+// A server that drips its answer, or sends without end, cannot hold the client: the request ends
+// at its deadline or at the size cap, with a sentence, and the update reports the failure.
+TEST(ResultsUpdater, RequestsEndAtTheirDeadlineAndSizeCap)
+{
+    struct Case {
+        FakeResponse::Mode mode;
+        const char* said;
+    };
+    for (const Case& k : { Case { FakeResponse::Mode::Drip, "não terminou a resposta em 1 segundos" },
+             Case { FakeResponse::Mode::Endless, "a resposta passa de 1 MiB" } }) {
+        SCOPED_TRACE(k.said);
+        FakeHttpServer server([&](const std::string&) { return FakeResponse { 200, "", "", k.mode }; });
+        QtHttpFetcher fetcher(800, 1500, qint64(1) << 20);
+        const auto started = std::chrono::steady_clock::now();
+        const HttpReply reply = fetcher.get(QString::fromStdString(server.baseUrl() + "/x"));
+        EXPECT_FALSE(reply.transferred);
+        EXPECT_NE(reply.error.indexOf(QString::fromUtf8(k.said)), -1) << reply.error.toStdString();
+        EXPECT_LE(reply.body.size(), qsizetype(2) << 20);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    }
+}
+
 TEST(ResultsUpdater, ErrorTextsNeverCarryTheToken)
 {
     FakeResultsService service;
