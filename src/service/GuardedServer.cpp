@@ -1,7 +1,9 @@
 #include "service/GuardedServer.h"
 
 #include <arpa/inet.h>
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -50,29 +52,41 @@ bool waitFor(int fd, short events, std::chrono::milliseconds timeout)
     }
 }
 
-// A socket stream whose every read and write also stops at the request's deadline.
+// A socket stream whose every read and write also stops at the current request's deadline. It
+// keeps one connection's read buffer across its keep-alive requests: the library reads request
+// lines a byte at a time, and a pipelined next request must not be lost between two requests.
 class DeadlineStream : public httplib::Stream {
 public:
-    DeadlineStream(int fd, Clock::time_point deadline, std::chrono::milliseconds each)
+    DeadlineStream(int fd, std::chrono::milliseconds each)
         : m_fd(fd)
-        , m_deadline(deadline)
         , m_each(each)
     {
     }
 
-    bool is_readable() const override { return waitFor(m_fd, POLLIN, budget()); }
+    void startRequest(Clock::time_point deadline) { m_deadline = deadline; }
+    bool buffered() const { return m_pos < m_end; }
+
+    bool is_readable() const override { return buffered() || waitFor(m_fd, POLLIN, budget()); }
     bool is_writable() const override { return waitFor(m_fd, POLLOUT, budget()); }
 
     ssize_t read(char* ptr, size_t size) override
     {
-        if (!is_readable())
-            return -1;
-        for (;;) {
-            const ssize_t n = ::recv(m_fd, ptr, size, 0);
-            if (n < 0 && errno == EINTR)
-                continue;
-            return n;
+        if (!buffered()) {
+            if (!waitFor(m_fd, POLLIN, budget()))
+                return -1;
+            ssize_t n = 0;
+            do
+                n = ::recv(m_fd, m_buf, sizeof m_buf, 0);
+            while (n < 0 && errno == EINTR);
+            if (n <= 0)
+                return n;
+            m_pos = 0;
+            m_end = static_cast<std::size_t>(n);
         }
+        const std::size_t take = std::min(size, m_end - m_pos);
+        std::memcpy(ptr, m_buf + m_pos, take);
+        m_pos += take;
+        return static_cast<ssize_t>(take);
     }
 
     ssize_t write(const char* ptr, size_t size) override
@@ -99,8 +113,11 @@ private:
     }
 
     int m_fd;
-    Clock::time_point m_deadline;
     std::chrono::milliseconds m_each;
+    Clock::time_point m_deadline {};
+    char m_buf[4096];
+    std::size_t m_pos = 0;
+    std::size_t m_end = 0;
 };
 
 } // namespace
@@ -110,6 +127,12 @@ GuardedServer::GuardedServer(Limits limits)
 {
     const int workers = m_limits.maxWorkers;
     new_task_queue = [workers] { return new ElasticPool(workers); };
+}
+
+void GuardedServer::widenBacklog(int backlog)
+{
+    if (svr_sock_ != INVALID_SOCKET)
+        ::listen(svr_sock_, backlog);
 }
 
 bool GuardedServer::admit(const std::string& address)
@@ -145,11 +168,12 @@ bool GuardedServer::process_and_close_socket(socket_t sock)
         return true;
     }
     bool ok = true;
+    DeadlineStream stream(sock, m_limits.readTimeout);
     for (int served = 0; served < m_limits.keepAliveRequests && svr_sock_ != INVALID_SOCKET; ++served) {
         // The first request gets the same wait as later ones: an idle connection goes either way.
-        if (!waitFor(sock, POLLIN, m_limits.idleTimeout))
+        if (!stream.buffered() && !waitFor(sock, POLLIN, m_limits.idleTimeout))
             break;
-        DeadlineStream stream(sock, Clock::now() + m_limits.requestDeadline, m_limits.readTimeout);
+        stream.startRequest(Clock::now() + m_limits.requestDeadline);
         bool closed = false;
         const bool last = served + 1 == m_limits.keepAliveRequests;
         ok = process_request(stream, last, closed, nullptr);

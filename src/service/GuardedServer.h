@@ -36,6 +36,10 @@ public:
 
     explicit GuardedServer(Limits limits);
 
+    // The library listens with a backlog of 5: a burst of connections then waits for SYN
+    // retries (a second and more). Call after binding.
+    void widenBacklog(int backlog);
+
     // Connections turned away for their address, since start.
     long refused() const { return m_refused.load(); }
 

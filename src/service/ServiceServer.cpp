@@ -75,6 +75,7 @@ int ServiceServer::bind()
     if (port <= 0)
         throw std::runtime_error(
             "não foi possível escutar em " + m_options.host + ":" + std::to_string(m_options.port));
+    m_server->widenBacklog(1024);
     return port;
 }
 
