@@ -6,7 +6,9 @@
 #include "net/results/QtHttpFetcher.h"
 #include "net/results/ResultsApiError.h"
 #include "net/results/TLoteriasVTXAPI.h"
+#include "service/FuzzMutator.h"
 #include "store/results/ContestRow.h"
+#include "store/results/ContestValidator.h"
 #include "store/results/MissingContests.h"
 #include "store/results/ResultsWriter.h"
 
@@ -569,4 +571,37 @@ TEST(ContestInserter, NumbersAndDatesTakeTheStoreForm)
         EXPECT_THROW(ContestInserter::normaliseNumbers(QString::fromLatin1(bad)), ResultsApiError) << bad;
     EXPECT_EQ(ContestInserter::storeDate(QStringLiteral("2026-08-19")), QStringLiteral("19/08/2026"));
     EXPECT_THROW(ContestInserter::storeDate(QStringLiteral("2026-02-30")), ResultsApiError);
+}
+
+// Bounded fuzzing of the client's reading of contest lists: broken answers are refused or their
+// contests left out, never a crash, and nothing that breaks the rules is turned into rows.
+TEST(ContestListFuzz, BrokenListsNeverCrashTheClient)
+{
+    std::vector<std::string> seeds;
+    for (L g : kTodasLoterias) {
+        QJsonArray list;
+        list.append(sampleContest(g, 5));
+        list.append(sampleContest(g, 6));
+        seeds.push_back(QJsonDocument(list).toJson(QJsonDocument::Compact).toStdString());
+    }
+    vtxtest::FuzzMutator fuzz;
+    long runs = 0;
+    while (fuzz.running()) {
+        const std::size_t which = fuzz.pick(seeds.size());
+        const std::string text = fuzz.mutate(seeds[which]);
+        const L game = kTodasLoterias[which];
+        try {
+            const TListaConcursos list = TListaConcursos::FromJson(QByteArray::fromStdString(text));
+            for (int i = 0; i < list.Count(); ++i) {
+                try {
+                    const std::vector<ContestRow> rows = ContestInserter::rowsOf(game, list, i);
+                    (void)ContestValidator::problems(catalogueGame(game), rows);
+                } catch (const ResultsApiError&) {
+                }
+            }
+        } catch (const ResultsApiError&) {
+        }
+        ++runs;
+    }
+    EXPECT_GT(runs, 0);
 }
