@@ -306,6 +306,10 @@ ContestInserter::Outcome ContestInserter::write(const TListaConcursos& list, int
             }
             exec(QStringLiteral("SAVEPOINT concurso"));
             try {
+                // A Dupla Sena contest that lost one draw's row is replaced whole.
+                if (m_second)
+                    for (const char* table : { "dupla_sena_01", "dupla_sena_02" })
+                        exec(QStringLiteral("DELETE FROM %1 WHERE CONCURSO = %2").arg(QLatin1String(table)).arg(concurso));
                 bindAndExec(*m_first, rows[0]);
                 if (m_second)
                     bindAndExec(*m_second, rows[1]);

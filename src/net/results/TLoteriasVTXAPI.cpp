@@ -69,14 +69,14 @@ UltimoConcurso TLoteriasVTXAPI::NewestContest()
         QJsonParseError err {};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
         if (err.error != QJsonParseError::NoError || !doc.isObject())
-            throw ResultsApiError("resposta dos últimos concursos não é um objeto JSON válido");
+            throw ResultsApiError("a resposta do serviço com os últimos concursos não é um objeto JSON válido");
         m_newestText = std::move(text);
     }
     const QJsonObject all = QJsonDocument::fromJson(m_newestText).object();
     const QString key = keyOf(m_game);
     const QJsonValue member = all.value(key);
     if (!member.isObject())
-        throw ResultsApiError("resposta dos últimos concursos sem o jogo \"" + key.toStdString() + "\"");
+        throw ResultsApiError("a resposta do serviço com os últimos concursos não traz o jogo \"" + key.toStdString() + "\"");
     const QJsonObject o = member.toObject();
     const QJsonValue concurso = o.value(QStringLiteral("concurso"));
     const double n = concurso.isString() ? concurso.toString().toDouble() : concurso.toDouble(-1);

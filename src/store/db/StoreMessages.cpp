@@ -1,14 +1,17 @@
 #include "store/db/StoreMessages.h"
 
-#include <QtDebug>
+#include <QLoggingCategory>
 
 namespace vtx
 {
 
+// The driver's own words, for whoever enables "vtx.store.debug" in QT_LOGGING_RULES.
+Q_LOGGING_CATEGORY(lcStore, "vtx.store", QtInfoMsg)
+
 std::string storeFailure(const QString& action, const QSqlError& error)
 {
     const QString text = error.databaseText() + QLatin1Char(' ') + error.driverText();
-    qWarning().noquote() << "base de dados:" << action << "-" << error.text();
+    qCDebug(lcStore).noquote() << action << "-" << error.text();
     QString why;
     if (text.contains(QStringLiteral("UNIQUE"), Qt::CaseInsensitive))
         why = QStringLiteral("o registro já existe");
