@@ -25,7 +25,6 @@ namespace vtx::cli {
 
 namespace {
 
-// The network client runs local event loops, and the SQL driver is a plugin: both want an
 // The results base of the data root under a connection of this command, removed at the end.
 class ResultsBase {
 public:
@@ -72,6 +71,9 @@ CmdResults::CmdResults(CLI::App& parent)
     m_update->add_option("--timeout", m_timeoutSeconds, "Segundos sem resposta até desistir (padrão 30)")
         ->type_name("S")
         ->check(integerBetween(1, 3600));
+    m_update->add_option("--deadline", m_deadlineSeconds, "Segundos no máximo por pedido, mesmo com a resposta chegando aos poucos (padrão 120)")
+        ->type_name("S")
+        ->check(integerBetween(1, 3600));
     m_count = m_command->add_subcommand("count", "Mostra quantos concursos cada tabela de resultados guarda");
     usePortugueseHelp(*m_count);
 }
@@ -79,16 +81,24 @@ CmdResults::CmdResults(CLI::App& parent)
 int CmdResults::execute(CliIo& io) const
 {
     CliCoreApp app;
+    int rc = 2;
     try {
         if (m_update->parsed())
-            return update(io);
-        if (m_count->parsed())
-            return count(io);
-    } catch (const StoreError& e) {
+            rc = update(io);
+        else if (m_count->parsed())
+            rc = count(io);
+    } catch (const std::exception& e) {
         io.err << "results: " << e.what() << '\n';
+        rc = 1;
+    }
+    // Output lost on a full disk or a closed pipe is a failure, said on stderr.
+    io.out.flush();
+    if (!io.out) {
+        io.err << "results: não foi possível escrever a saída (disco cheio ou saída fechada).\n";
+        io.err.flush();
         return 1;
     }
-    return 2;
+    return rc;
 }
 
 int CmdResults::count(CliIo& io) const
@@ -100,10 +110,11 @@ int CmdResults::count(CliIo& io) const
         if (!q.exec(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM ")
                 + QString::fromLatin1(table.data(), static_cast<qsizetype>(table.size())))
             || !q.next())
-            throw StoreError("não foi possível contar " + std::string(table));
+            throw StoreError("Não foi possível contar os concursos da tabela " + std::string(table)
+                + " (a base de resultados está danificada ou em uso?).");
         io.out << table << ' ' << q.value(0).toLongLong() << '\n';
     }
-    return io.out ? 0 : 1;
+    return 0;
 }
 
 int CmdResults::update(CliIo& io) const
@@ -120,7 +131,7 @@ int CmdResults::update(CliIo& io) const
 
     ResultsBase base;
     TLoteriasVTXAPI api(QString::fromStdString(token), QString::fromStdString(url),
-        std::make_unique<QtHttpFetcher>(m_timeoutSeconds * 1000));
+        std::make_unique<QtHttpFetcher>(m_timeoutSeconds * 1000, m_deadlineSeconds * 1000));
     ResultsUpdater updater(api, base.db());
     auto games = ResultsUpdater::games();
 
@@ -144,6 +155,8 @@ int CmdResults::update(CliIo& io) const
     for (const UpdateGame& g : games) {
         if (!g.error.isEmpty())
             io.err << utf8(g.shownCaption) << ' ' << utf8(g.error) << '\n';
+        for (const QString& r : g.refused)
+            io.err << "recusado: " << utf8(r) << '\n';
         if (g.written > 0 || !g.error.isEmpty())
             io.out << utf8(g.caption) << ": " << g.written << " concursos gravados\n";
     }
@@ -152,7 +165,7 @@ int CmdResults::update(CliIo& io) const
         return 1;
     }
     io.out << "A atualização ocorreu com sucesso!\n";
-    return io.out ? 0 : 1;
+    return 0;
 }
 
 } // namespace vtx::cli

@@ -27,6 +27,7 @@ private:
     std::string m_url;
     std::string m_token;
     int m_timeoutSeconds = 30;
+    int m_deadlineSeconds = 120;
 };
 
 } // namespace vtx::cli

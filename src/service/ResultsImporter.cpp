@@ -4,6 +4,7 @@
 #include "core/settings/DataPaths.h"
 #include "store/caixa/CaixaResults.h"
 #include "store/db/StoreError.h"
+#include "store/results/ContestValidator.h"
 #include "store/results/ResultsCatalog.h"
 #include "store/results/ResultsWriter.h"
 
@@ -22,30 +23,6 @@ namespace vtx {
 
 namespace {
 
-QByteArray readWholeFile(const std::filesystem::path& file)
-{
-    // gzread passes files that are not compressed through unchanged.
-    gzFile gz = gzopen(file.string().c_str(), "rb");
-    if (!gz)
-        throw StoreError("não foi possível abrir o arquivo");
-    QByteArray out;
-    std::array<char, 1 << 16> buf;
-    for (;;) {
-        const int n = gzread(gz, buf.data(), static_cast<unsigned>(buf.size()));
-        if (n < 0) {
-            int code = 0;
-            const std::string msg = gzerror(gz, &code);
-            gzclose(gz);
-            throw StoreError("falha ao ler: " + msg);
-        }
-        if (n == 0)
-            break;
-        out.append(buf.data(), n);
-    }
-    gzclose(gz);
-    return out;
-}
-
 int gameOfTable(std::string_view table)
 {
     const ResultsTable* t = ResultsCatalog::find(table);
@@ -61,58 +38,6 @@ bool isFirstTable(const ContestRow& r)
 std::string describe(const ContestRow& r)
 {
     return r.table + " " + std::to_string(r.concurso);
-}
-
-// Rule breaks of a row as sent: count and range of the numbers, the date.
-std::vector<std::string> ruleBreaks(const ContestRow& r)
-{
-    std::vector<std::string> out;
-    const int game = gameOfTable(r.table);
-    if (game < 0)
-        return out;
-    const GameRules& rules = gameRules(game);
-    std::vector<int> numbers;
-    std::istringstream in(r.dezenas);
-    std::string tok;
-    bool unreadable = false;
-    while (in >> tok) {
-        int v = -1;
-        try {
-            v = std::stoi(tok);
-        } catch (...) {
-            unreadable = true;
-        }
-        numbers.push_back(v);
-    }
-    if (unreadable)
-        out.push_back("dezenas ilegíveis \"" + r.dezenas + "\"");
-    if (static_cast<int>(numbers.size()) != rules.drawn)
-        out.push_back(std::to_string(numbers.size()) + " dezenas em vez de " + std::to_string(rules.drawn)
-            + " (\"" + r.dezenas + "\")");
-    if (!unreadable) {
-        for (std::size_t i = 0; i < numbers.size(); ++i) {
-            int v = numbers[i];
-            bool ok;
-            if (game == kSuperSete)
-                ok = v / 10 == static_cast<int>(i) + 1 && v % 10 >= rules.first && v % 10 <= rules.last;
-            else {
-                if (game == kLotomania && v == 0)
-                    v = 100;
-                ok = v >= rules.first && v <= rules.last;
-            }
-            if (!ok) {
-                out.push_back("dezena fora do volante: " + std::to_string(numbers[i]));
-                break;
-            }
-        }
-        if (game != kSuperSete && std::set<int>(numbers.begin(), numbers.end()).size() != numbers.size())
-            out.push_back("dezena repetida (\"" + r.dezenas + "\")");
-    }
-    if (r.data.size() != 10 || r.data[2] != '/' || r.data[5] != '/')
-        out.push_back("data fora do formato dd/mm/aaaa: \"" + r.data + "\"");
-    if ((game == kTimemania || game == kDiaDeSorte) && r.extra.empty())
-        out.push_back(game == kTimemania ? "sem time do coração" : "sem mês da sorte");
-    return out;
 }
 
 bool importable(const std::filesystem::path& p)
@@ -147,8 +72,10 @@ ResultsImporter::ResultsImporter(ClubList clubs)
 {
 }
 
-void ResultsImporter::review(std::vector<ContestRow>& rows, ImportReport& report) const
+bool ResultsImporter::review(std::vector<ContestRow>& rows, ImportReport& report) const
 {
+    if (rows.empty())
+        return false;
     for (ContestRow& r : rows) {
         if (r.table == gameTable(kTimemania)) {
             const ClubList::Match m = m_clubs.match(r.extra);
@@ -157,15 +84,34 @@ void ResultsImporter::review(std::vector<ContestRow>& rows, ImportReport& report
                     describe(r) + ": time \"" + r.extra + "\" corrigido para \"" + m.text + "\"");
             r.extra = m.text;
         }
-        for (const std::string& what : ruleBreaks(r))
-            report.anomalies.push_back(describe(r) + ": " + what + " (gravado como enviado)");
     }
+    const int game = gameOfTable(rows.front().table);
+    const std::vector<ContestProblem> problems = ContestValidator::problems(game, rows);
+    if (problems.empty())
+        return true;
+    report.anomalies.push_back(ContestValidator::describe(game, rows.front().concurso, problems) + " (não gravado)");
+    rows.clear();
+    return false;
 }
+
+namespace {
+
+bool sameRow(const ContestRow& a, const ContestRow& b)
+{
+    return a.table == b.table && a.concurso == b.concurso && a.data == b.data && a.dezenas == b.dezenas
+        && a.qtde == b.qtde && a.prem == b.prem && a.acumulado == b.acumulado && a.extra == b.extra;
+}
+
+} // namespace
 
 std::vector<ContestRow> ResultsImporter::readText(
     const QByteArray& text, const std::string& source, ImportReport& report) const
 {
-    std::vector<ContestRow> rows;
+    // Answers by game and contest, in the order first seen; a contest sent twice with different
+    // content is not imported at all, since nothing tells which one is right.
+    std::vector<std::vector<ContestRow>> answers;
+    std::map<std::pair<int, int>, std::size_t> seen;
+    std::set<std::size_t> conflicting;
     auto addAnswer = [&](const QJsonValue& v, const std::string& where) {
         if (!v.isObject()) {
             report.errors.push_back(where + ": a resposta não é um objeto JSON");
@@ -173,8 +119,22 @@ std::vector<ContestRow> ResultsImporter::readText(
         }
         try {
             std::vector<ContestRow> r = CaixaResults::fromAnswer(v.toObject());
-            review(r, report);
-            rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+            if (!review(r, report))
+                return;
+            const std::pair<int, int> key { gameOfTable(r.front().table), r.front().concurso };
+            const auto it = seen.find(key);
+            if (it == seen.end()) {
+                seen.emplace(key, answers.size());
+                answers.push_back(std::move(r));
+                return;
+            }
+            const std::vector<ContestRow>& first = answers[it->second];
+            const bool same = first.size() == r.size()
+                && std::equal(first.begin(), first.end(), r.begin(), sameRow);
+            if (!same && conflicting.insert(it->second).second)
+                report.anomalies.push_back(std::string(gameName(key.first)) + ", concurso "
+                    + std::to_string(key.second) + ": duas respostas diferentes em " + source
+                    + " (não gravado)");
         } catch (const std::exception& e) {
             report.errors.push_back(where + ": " + e.what());
         }
@@ -190,27 +150,32 @@ std::vector<ContestRow> ResultsImporter::readText(
             for (qsizetype i = 0; i < list.size(); ++i)
                 addAnswer(list.at(i), source + " item " + std::to_string(i + 1));
         }
-        return rows;
-    }
-    qsizetype start = 0;
-    int lineNo = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
-            end = text.size();
-        ++lineNo;
-        const QByteArray line = text.mid(start, end - start).trimmed();
-        start = end + 1;
-        if (line.isEmpty())
-            continue;
-        const std::string where = source + " linha " + std::to_string(lineNo);
-        const QJsonDocument doc = QJsonDocument::fromJson(line, &err);
-        if (err.error != QJsonParseError::NoError) {
-            report.errors.push_back(where + ": JSON inválido (" + err.errorString().toStdString() + ")");
-            continue;
+    } else {
+        qsizetype start = 0;
+        int lineNo = 0;
+        while (start < text.size()) {
+            qsizetype end = text.indexOf('\n', start);
+            if (end < 0)
+                end = text.size();
+            ++lineNo;
+            const QByteArray line = text.mid(start, end - start).trimmed();
+            start = end + 1;
+            if (line.isEmpty())
+                continue;
+            const std::string where = source + " linha " + std::to_string(lineNo);
+            const QJsonDocument doc = QJsonDocument::fromJson(line, &err);
+            if (err.error != QJsonParseError::NoError) {
+                report.errors.push_back(where + ": JSON inválido (" + err.errorString().toStdString() + ")");
+                continue;
+            }
+            addAnswer(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), where);
         }
-        addAnswer(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), where);
     }
+    std::vector<ContestRow> rows;
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        if (!conflicting.count(i))
+            rows.insert(rows.end(), std::make_move_iterator(answers[i].begin()),
+                std::make_move_iterator(answers[i].end()));
     return rows;
 }
 
@@ -219,7 +184,7 @@ std::vector<ContestRow> ResultsImporter::readFile(
 {
     const std::string source = pathToUtf8(file);
     try {
-        return readText(readWholeFile(file), source, report);
+        return readText(CaixaResults::readCapped(file), source, report);
     } catch (const std::exception& e) {
         report.errors.push_back(source + ": " + e.what());
         return {};

@@ -3,10 +3,11 @@
 //
 // Answers go through CaixaResults (tiers by description, Dupla Sena's second draw, Super Sete cell
 // codes, month names); this class then writes the Timemania team in the installed club list's
-// form, repairing garbage glued behind a listed club's name, and reports every repair and every
-// answer that breaks the game's rules (Timemania 1307 was drawn with eight numbers). Such answers
-// are stored as sent. An answer that cannot be read is reported and skipped; the rest of its file
-// is imported. Rows replace stored rows of the same contest, so importing twice changes nothing.
+// form, repairing garbage glued behind a listed club's name, and reports every repair. An answer
+// that breaks its game's rules (ContestValidator) is reported as an anomaly and not stored; one that
+// cannot be read is reported as an error and skipped; the rest of its file is imported. A contest
+// answered twice in one file with different content is not stored either. Rows replace stored rows
+// of the same contest, so importing twice changes nothing.
 
 #include "service/ClubList.h"
 #include "store/results/ContestRow.h"
@@ -27,7 +28,7 @@ struct ImportReport {
     };
     std::map<int, GameCount> games; // by catalogue game number
     std::vector<std::string> repairs; // one line per repaired team
-    std::vector<std::string> anomalies; // answers stored as sent that break the game's rules
+    std::vector<std::string> anomalies; // answers refused for breaking the game's rules
     std::vector<std::string> errors; // files, lines and answers that could not be imported
 };
 
@@ -35,9 +36,10 @@ class ResultsImporter {
 public:
     explicit ResultsImporter(ClubList clubs);
 
-    // Team texts and rule checks of freshly read rows (see above); repairs and anomalies are added
-    // to the report.
-    void review(std::vector<ContestRow>& rows, ImportReport& report) const;
+    // Team texts and rule checks of the freshly read rows of one answer (see above); repairs and
+    // anomalies are added to the report. False (and the rows emptied) when the answer must not be
+    // stored.
+    bool review(std::vector<ContestRow>& rows, ImportReport& report) const;
 
     // Every answer of a text: one answer (object), a list of answers (array) or one answer per
     // line. The source names the text in the report.

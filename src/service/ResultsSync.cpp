@@ -3,6 +3,7 @@
 #include "core/catalog/Games.h"
 #include "store/caixa/CaixaResults.h"
 #include "store/db/StoreError.h"
+#include "store/results/MissingContests.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -12,6 +13,9 @@
 namespace vtx {
 
 namespace {
+
+// One operator answer is a few kilobytes; a source that sends megabytes is broken or hostile.
+constexpr std::size_t kMaxAnswerBytes = 4u << 20;
 
 int newestStored(QSqlDatabase& db, int game)
 {
@@ -68,25 +72,38 @@ void ResultsSync::syncGame(QSqlDatabase& db, int game, SyncReport& report) const
     const httplib::Headers headers { { "User-Agent", "vantrix-results-service" },
         { "Accept", "application/json" } };
 
-    // One answer of the source, checked to be the game's (and the contest asked for).
-    auto fetch = [&](const std::string& relative, int contest) -> std::vector<ContestRow> {
+    // One answer of the source, checked to be the game's (and the contest asked for). Returns the
+    // contest number and its rows, empty when the answer breaks the game's rules (reported).
+    auto fetch = [&](const std::string& relative, int contest) -> std::pair<int, std::vector<ContestRow>> {
         const std::string path = m_prefix + relative;
-        const httplib::Result res = client.Get(path, headers);
+        std::string body;
+        bool tooBig = false;
+        const httplib::Result res = client.Get(path, headers, [&](const char* data, std::size_t n) {
+            if (body.size() + n > kMaxAnswerBytes) {
+                tooBig = true;
+                return false;
+            }
+            body.append(data, n);
+            return true;
+        });
+        if (tooBig)
+            throw StoreError(path + ": resposta grande demais");
         if (!res)
             throw StoreError(path + ": sem resposta (" + httplib::to_string(res.error()) + ")");
         if (res->status != 200)
             throw StoreError(path + ": resposta HTTP " + std::to_string(res->status));
         QJsonParseError err {};
-        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(res->body), &err);
+        const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromStdString(body), &err);
         if (err.error != QJsonParseError::NoError || !doc.isObject())
             throw StoreError(path + ": a resposta não é um objeto JSON");
         std::vector<ContestRow> rows = CaixaResults::fromAnswer(doc.object());
         if (rows.empty() || rows.front().table != gameTable(game, 1))
             throw StoreError(path + ": a resposta é de outro jogo");
-        if (contest > 0 && rows.front().concurso != contest)
-            throw StoreError(path + ": a resposta é do concurso " + std::to_string(rows.front().concurso));
+        const int number = rows.front().concurso;
+        if (contest > 0 && number != contest)
+            throw StoreError(path + ": a resposta é do concurso " + std::to_string(number));
         m_importer.review(rows, report.import);
-        return rows;
+        return { number, std::move(rows) };
     };
 
     std::vector<ContestRow> pending;
@@ -102,11 +119,14 @@ void ResultsSync::syncGame(QSqlDatabase& db, int game, SyncReport& report) const
 
     try {
         g.storedBefore = newestStored(db, game);
-        std::vector<ContestRow> newest = fetch("/" + name, 0);
-        g.newest = newest.front().concurso;
-        for (int c = g.storedBefore + 1; c <= g.newest; ++c) {
+        auto newest = fetch("/" + name, 0);
+        g.newest = newest.first;
+        // Every contest up to the newest that the store lacks, holes below its newest included.
+        for (int c : MissingContests::of(db, game, g.newest)) {
             std::vector<ContestRow> rows
-                = c == g.newest ? newest : fetch("/" + name + "/" + std::to_string(c), c);
+                = c == g.newest ? newest.second : fetch("/" + name + "/" + std::to_string(c), c).second;
+            if (rows.empty())
+                continue; // refused; named below
             pending.insert(pending.end(), rows.begin(), rows.end());
             if (++pendingContests >= m_batch)
                 flush();
@@ -114,11 +134,21 @@ void ResultsSync::syncGame(QSqlDatabase& db, int game, SyncReport& report) const
         flush();
     } catch (const std::exception& e) {
         g.error = e.what();
-        // Contests fetched before the failure are kept; the next run resumes after them.
+        // Contests fetched before the failure are kept; the next run fetches the rest.
         try {
             flush();
         } catch (const std::exception& w) {
             g.error += std::string("; ") + w.what();
+        }
+    }
+    if (g.newest > 0) {
+        try {
+            const std::vector<int> left = MissingContests::of(db, game, g.newest);
+            if (!left.empty())
+                g.error += (g.error.empty() ? "" : "; ") + std::string("concursos não obtidos: ")
+                    + MissingContests::text(left);
+        } catch (const std::exception& e) {
+            g.error += (g.error.empty() ? "" : "; ") + std::string(e.what());
         }
     }
 }

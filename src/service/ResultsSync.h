@@ -2,9 +2,11 @@
 // Keeps the service's store current from a source that speaks the lottery operator's public
 // answer format: "<base>/<game>" answers the newest contest of a game, "<base>/<game>/<contest>"
 // one contest, with the operator's game names ("megasena", "duplasena", "diadesorte",
-// "maismilionaria" ...). For every game the contests after the newest stored one are fetched in
-// order and written in batches; a failure ends that game at the last written contest (so the next
-// run resumes there) and does not stop the other games.
+// "maismilionaria" ...). For every game each contest up to the source's newest that the store
+// lacks is fetched (holes below the newest stored contest included) and written in batches; an
+// answer that breaks the game's rules is reported and skipped, a failed request ends that game.
+// Either way the game is reported failed with the contests it could not get, and the next run asks
+// for them again. One game's failure does not stop the others.
 
 #include "service/ResultsImporter.h"
 

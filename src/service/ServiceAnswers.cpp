@@ -3,6 +3,7 @@
 #include "core/catalog/Games.h"
 #include "store/db/StoreError.h"
 #include "store/results/ContestRow.h"
+#include "store/results/ContestValidator.h"
 #include "store/results/ResultsCatalog.h"
 
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -102,6 +104,20 @@ QJsonObject contestObject(int game, const ContestRow& r)
     return o;
 }
 
+// A stored contest that breaks its game's rules (written by an older import, or by hand) is left
+// out of the answers: a client names it as not obtained instead of storing it. The service's log
+// says which one.
+bool servable(int game, const std::vector<ContestRow>& rows)
+{
+    const std::vector<ContestProblem> problems = ContestValidator::problems(game, rows);
+    if (problems.empty())
+        return true;
+    std::fprintf(stderr, "concurso fora das regras não servido: %s\n",
+        ContestValidator::describe(game, rows.front().concurso ? rows.front().concurso : rows.back().concurso, problems)
+            .c_str());
+    return false;
+}
+
 // Dupla Sena: one object per contest from the rows of both draws.
 QJsonArray duplaSena(QSqlDatabase& db, int first, int last)
 {
@@ -116,6 +132,8 @@ QJsonArray duplaSena(QSqlDatabase& db, int first, int last)
     const ContestRow none;
     QJsonArray out;
     for (const auto& [contest, draws] : byContest) {
+        if (!servable(kDuplaSena, { draws.first ? *draws.first : none, draws.second ? *draws.second : none }))
+            continue;
         const ContestRow& a = draws.first ? *draws.first : *draws.second;
         QJsonObject o;
         o.insert(QStringLiteral("concurso"), contest);
@@ -193,7 +211,8 @@ QByteArray ServiceAnswers::contestList(QSqlDatabase& db, int game, int first, in
         throw StoreError("Jogo sem tabela de resultados: " + std::to_string(game));
     QJsonArray out;
     for (const ContestRow& r : readRows(db, *t, first, last))
-        out.append(contestObject(game, r));
+        if (servable(game, { r }))
+            out.append(contestObject(game, r));
     return QJsonDocument(out).toJson(QJsonDocument::Compact);
 }
 

@@ -9,7 +9,8 @@
 // and "_2_sorteio"; Timemania adds "ganhadores_time", "premiacao_time", "time_coracao", Dia de
 // Sorte "ganhadores_mes", "premiacao_mes", "mes", +Milionária "trevos". Texts are the stored ones
 // (Super Sete numbers are cell codes, the team is in the club list's form, the month a name,
-// clovers two-digit tokens), so a client that stores them gets the same rows.
+// clovers two-digit tokens), so a client that stores them gets the same rows. A stored contest that
+// breaks its game's rules is left out of the lists (and logged), so no client stores it.
 
 #include <QByteArray>
 #include <QSqlDatabase>

@@ -1,5 +1,8 @@
 #include "service/ServiceServer.h"
 
+#include "service/GuardedServer.h"
+#include "service/RequestLog.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,13 +15,15 @@ namespace vtx {
 ServiceServer::ServiceServer(ResultsService& service, Options options)
     : m_service(service)
     , m_options(std::move(options))
-    , m_server(std::make_unique<httplib::Server>())
+    , m_log(std::make_unique<RequestLog>(m_options.logFile, m_options.logMaxBytes))
 {
-    const int threads = m_options.threads > 0
-        ? m_options.threads
-        : std::max(8, static_cast<int>(std::thread::hardware_concurrency()));
-    m_server->new_task_queue
-        = [threads] { return new httplib::ThreadPool(static_cast<std::size_t>(threads)); };
+    GuardedServer::Limits limits;
+    limits.maxWorkers = m_options.threads > 0 ? m_options.threads : 1024;
+    limits.perClient = std::max(1, m_options.perClient);
+    limits.requestDeadline = std::chrono::milliseconds(std::max(100, m_options.requestDeadlineMs));
+    limits.idleTimeout = std::chrono::milliseconds(std::max(100, m_options.idleTimeoutMs));
+    limits.readTimeout = std::min(limits.requestDeadline, std::chrono::milliseconds(5000));
+    m_server = std::make_unique<GuardedServer>(limits);
     m_server->set_keep_alive_max_count(1000);
     m_server->set_payload_max_length(64 * 1024);
     m_server->set_tcp_nodelay(true);
@@ -39,8 +44,10 @@ ServiceServer::ServiceServer(ResultsService& service, Options options)
         if (m_options.logRequests) {
             const double ms
                 = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-            std::fprintf(stderr, "%s %s %s %d %.1fms\n", req.remote_addr.c_str(), req.method.c_str(),
-                m_service.loggablePath(req.path).c_str(), res.status, ms);
+            char timing[32];
+            std::snprintf(timing, sizeof timing, "%d %.1fms", res.status, ms);
+            m_log->line(req.remote_addr + " " + req.method.substr(0, 10) + " " + m_service.loggablePath(req.path) + " "
+                + timing);
         }
         return httplib::Server::HandlerResponse::Handled;
     });
@@ -68,6 +75,7 @@ int ServiceServer::bind()
     if (port <= 0)
         throw std::runtime_error(
             "não foi possível escutar em " + m_options.host + ":" + std::to_string(m_options.port));
+    m_server->widenBacklog(1024);
     return port;
 }
 

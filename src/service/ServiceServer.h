@@ -1,25 +1,30 @@
 #pragma once
-// The HTTP side of the results web service (cpp-httplib): GET requests go to ResultsService,
-// other methods get 405. Each request is logged on stderr with its token masked.
+// The HTTP side of the results web service (cpp-httplib behind GuardedServer): GET requests go to
+// ResultsService, other methods get 405. Slow, idle and greedy clients are bounded (see
+// GuardedServer). Each request is logged, its token masked, to stderr or a size-capped file.
 
 #include "service/ResultsService.h"
 
 #include <memory>
 #include <string>
 
-namespace httplib {
-class Server;
-}
-
 namespace vtx {
+
+class GuardedServer;
+class RequestLog;
 
 class ServiceServer {
 public:
     struct Options {
         std::string host = "127.0.0.1";
         int port = 8710; // 0: a free port chosen by the system
-        int threads = 0; // worker threads; 0: max(8, processors)
+        int threads = 0; // most worker threads (one per open connection); 0: 1024
         bool logRequests = true;
+        std::string logFile; // empty: standard error
+        long logMaxBytes = 10L << 20; // a log file is rotated to "<file>.1" past this size
+        int perClient = 256; // open connections of one client address
+        int requestDeadlineMs = 10000; // a whole request must arrive within this
+        int idleTimeoutMs = 5000; // an idle keep-alive connection is closed after this
     };
 
     ServiceServer(ResultsService& service, Options options);
@@ -37,7 +42,8 @@ public:
 private:
     ResultsService& m_service;
     Options m_options;
-    std::unique_ptr<httplib::Server> m_server;
+    std::unique_ptr<RequestLog> m_log;
+    std::unique_ptr<GuardedServer> m_server;
 };
 
 } // namespace vtx

@@ -94,6 +94,7 @@ int main(int argc, char** argv)
     ServiceServer::Options serverOptions;
     ResultsService::Options serviceOptions;
     bool quiet = false;
+    long logMaxMb = 10;
     int cacheMs = static_cast<int>(serviceOptions.newestCacheTime.count());
     CLI::App* serveCmd = cli.add_subcommand("serve", "Atende os pedidos de resultados");
     addDb(serveCmd);
@@ -106,8 +107,22 @@ int main(int argc, char** argv)
     serveCmd->add_option("--max-range", serviceOptions.maxRange, "Concursos por pedido, no máximo")
         ->check(CLI::Range(1, 1000000))
         ->capture_default_str();
-    serveCmd->add_option("--threads", serverOptions.threads, "Threads de atendimento (0: automático)")
-        ->check(CLI::Range(0, 256));
+    serveCmd->add_option("--threads", serverOptions.threads, "Threads de atendimento, no máximo (0: 1024)")
+        ->check(CLI::Range(0, 4096));
+    serveCmd->add_option("--max-per-client", serverOptions.perClient, "Conexões abertas de um mesmo endereço, no máximo")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
+    serveCmd->add_option("--request-deadline-ms", serverOptions.requestDeadlineMs,
+                "Prazo para um pedido chegar inteiro (cabeçalhos e corpo), em ms")
+        ->check(CLI::Range(100, 600000))
+        ->capture_default_str();
+    serveCmd->add_option("--idle-ms", serverOptions.idleTimeoutMs, "Conexão ociosa é fechada depois deste tempo, em ms")
+        ->check(CLI::Range(100, 600000))
+        ->capture_default_str();
+    serveCmd->add_option("--log", serverOptions.logFile, "Arquivo de registro dos pedidos (padrão: saída de erros)");
+    serveCmd->add_option("--log-max-mb", logMaxMb, "Tamanho máximo do registro antes de passar a <arquivo>.1, em MB")
+        ->check(CLI::Range(1, 100000))
+        ->capture_default_str();
     serveCmd->add_option("--cache-ms", cacheMs, "Validade da resposta de últimos concursos, em ms")
         ->check(CLI::Range(0, 3600000))
         ->capture_default_str();
@@ -134,6 +149,7 @@ int main(int argc, char** argv)
             if (serviceOptions.token.empty())
                 throw std::runtime_error("o token não pode ser vazio");
             serverOptions.logRequests = !quiet;
+            serverOptions.logMaxBytes = logMaxMb << 20;
             serviceOptions.newestCacheTime = std::chrono::milliseconds(cacheMs);
             return serve(db, serverOptions, serviceOptions);
         }

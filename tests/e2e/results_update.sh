@@ -201,4 +201,24 @@ PY
 grep -q "Seu banco de resultados já esta atualizado." "$WORK/update2.out" \
     || fail "second update found contests behind: $(cat "$WORK/update2.out")"
 cmp -s "$WORK/count1.out" <("$CLI" results count) || fail "the second update changed the counts"
+
+# Holes below the newest stored contest are seen and fetched.
+BASE="$WORK/root/resultados/base_dados_universal.vbd"
+sqlite3 "$BASE" "DELETE FROM mega_sena WHERE CONCURSO IN (100, 2000, 2001); DELETE FROM dupla_sena_02 WHERE CONCURSO = 50;"
+"$CLI" results update --url "$URL" >"$WORK/update3.out" 2>"$WORK/update3.err" \
+    || fail "hole update: $(cat "$WORK/update3.out" "$WORK/update3.err")"
+grep -q "Mega Sena (3 atrasados)" "$WORK/update3.out" || fail "holes not seen: $(head -12 "$WORK/update3.out")"
+grep -q "Dupla Sena (1 atrasados)" "$WORK/update3.out" || fail "a missing second draw not seen: $(head -12 "$WORK/update3.out")"
+cmp -s "$WORK/count1.out" <("$CLI" results count) || fail "the holes were not filled"
+
+# A service that lacks a contest makes the update fail, naming it; it never says "sucesso".
+sqlite3 "$WORK/service.db" "DELETE FROM quina WHERE CONCURSO = 7000;"
+sqlite3 "$BASE" "DELETE FROM quina WHERE CONCURSO >= 6990;"
+if "$CLI" results update --url "$URL" >"$WORK/update4.out" 2>"$WORK/update4.err"; then
+    fail "an update with a contest missing reported success"
+fi
+grep -q "concursos não obtidos: 7000" "$WORK/update4.err" || fail "the missing contest is not named: $(cat "$WORK/update4.err")"
+grep -q "sucesso" "$WORK/update4.out" && fail "success text with a contest missing"
+[ "$(sqlite3 "$BASE" "SELECT COUNT(*) FROM quina WHERE CONCURSO >= 6990")" = "106" ] \
+    || fail "the other contests of the range were not kept"
 echo "results_update: ok"

@@ -33,7 +33,8 @@ DB="$WORK/servico.db"
     >"$WORK/import.out" 2>"$WORK/import.err" || fail "import: $(cat "$WORK/import.err")"
 grep -qx "Mega Sena: 3046 concursos lidos, 3046 novos" "$WORK/import.out" || fail "import counts: $(cat "$WORK/import.out")"
 grep -qx "Dupla Sena: 2997 concursos lidos, 2997 novos" "$WORK/import.out" || fail "import counts: $(cat "$WORK/import.out")"
-grep -q "^anomalia: timemania 1307: 8 dezenas" "$WORK/import.err" || fail "contest 1307 not reported"
+# Every recorded answer obeys its game's rules (Timemania 1307, drawn with eight numbers, included).
+grep -q "^anomalia" "$WORK/import.err" && fail "real answers refused: $(grep '^anomalia' "$WORK/import.err")"
 grep -q '^correção: timemania 1489: time "BAHIACANOEABA/BA" corrigido para "BAHIA            /BA"' "$WORK/import.err" \
     || fail "team repair not reported"
 

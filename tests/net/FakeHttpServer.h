@@ -20,7 +20,14 @@
 namespace vtxtest {
 
 struct FakeResponse {
-    enum class Mode { Normal, Truncated, Stall, Drop };
+    enum class Mode {
+        Normal,
+        Truncated,
+        Stall,
+        Drop,
+        Drip, // headers, then one byte of the body every 100 ms
+        Endless, // a body without a length, streamed until the client hangs up
+    };
     int status = 200;
     std::string body;
     std::string contentType = "application/json";
@@ -113,6 +120,22 @@ private:
             }
             return;
         }
+        if (r.mode == FakeResponse::Mode::Drip || r.mode == FakeResponse::Mode::Endless) {
+            const bool drip = r.mode == FakeResponse::Mode::Drip;
+            std::string head = "HTTP/1.1 200 X\r\nContent-Type: application/json\r\n";
+            head += drip ? "Content-Length: 100000\r\n" : "";
+            head += "Connection: close\r\n\r\n";
+            if (!sendAll(fd, head))
+                return;
+            const std::string block = drip ? std::string("[") : std::string(1 << 16, ' ');
+            for (int i = 0; i < 20000 && !m_stop; ++i) {
+                if (!sendAll(fd, block))
+                    return;
+                if (drip)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            return;
+        }
         std::string body = r.body;
         std::size_t announced = body.size();
         if (r.mode == FakeResponse::Mode::Truncated) {
@@ -124,15 +147,16 @@ private:
         sendAll(fd, head + body);
     }
 
-    static void sendAll(int fd, const std::string& data)
+    static bool sendAll(int fd, const std::string& data)
     {
         std::size_t sent = 0;
         while (sent < data.size()) {
             const ssize_t n = ::send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
             if (n <= 0)
-                return;
+                return false;
             sent += static_cast<std::size_t>(n);
         }
+        return true;
     }
 
     Handler m_handler;

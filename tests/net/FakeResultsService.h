@@ -4,12 +4,14 @@
 // test replace the answer of chosen requests.
 
 #include "net/FakeHttpServer.h"
+#include "core/catalog/Games.h"
 #include "net/results/TLoterias.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -55,9 +57,9 @@ inline std::vector<QString> serviceTiers(vtx::TLoterias g)
     return out;
 }
 
-// A complete, deterministic contest answer of a game: tier t of contest n has t+n winners and a
-// prize of (t+1)*1000.5 + n; numbers differ per contest; Dupla Sena's second draw differs from the
-// first.
+// A complete, deterministic and valid contest answer of a game: tier t of contest n has t+n
+// winners and a prize of (t+1)*1000.5 + n; numbers differ per contest; Dupla Sena's second draw
+// differs from the first.
 inline QJsonObject sampleContest(vtx::TLoterias g, int n)
 {
     QJsonObject c;
@@ -66,10 +68,22 @@ inline QJsonObject sampleContest(vtx::TLoterias g, int n)
                                     .arg(1 + n % 12, 2, 10, QLatin1Char('0'))
                                     .arg(1 + n % 28, 2, 10, QLatin1Char('0'));
     c[QStringLiteral("acumulado")] = 1000000.25 + n;
-    const auto numbers = [n](int offset) {
+    // Numbers that obey the game's rules: the drawn count, on the board, distinct, ascending as
+    // two-digit tokens (Lotomania's 100 is "00"); Super Sete gives the cell codes of its columns.
+    const auto numbers = [n, g](int offset) {
+        const vtx::GameRules& rules = vtx::gameRules(vtx::catalogueGame(g));
         QStringList l;
-        for (int k = 0; k < 6; ++k)
-            l << QStringLiteral("%1").arg(1 + (n + offset + k * 7) % 50, 2, 10, QLatin1Char('0'));
+        if (g == vtx::TLoterias::lSuperSete) {
+            for (int col = 0; col < rules.drawn; ++col)
+                l << QString::number((col + 1) * 10 + (n + offset + col * 3) % 10);
+            return l.join(QLatin1Char(' '));
+        }
+        const int span = rules.last - rules.first + 1;
+        for (int k = 0; k < rules.drawn; ++k) {
+            const int v = rules.first + (n + offset + k * 7) % span;
+            l << QStringLiteral("%1").arg(v == 100 ? 0 : v, 2, 10, QLatin1Char('0'));
+        }
+        l.sort();
         return l.join(QLatin1Char(' '));
     };
     const auto tiers = [&](int bump) {

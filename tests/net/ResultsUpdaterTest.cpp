@@ -6,11 +6,15 @@
 #include "net/results/QtHttpFetcher.h"
 #include "net/results/ResultsApiError.h"
 #include "net/results/TLoteriasVTXAPI.h"
+#include "service/FuzzMutator.h"
 #include "store/results/ContestRow.h"
+#include "store/results/ContestValidator.h"
+#include "store/results/MissingContests.h"
 #include "store/results/ResultsWriter.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <set>
 #include <gtest/gtest.h>
 
 using namespace vtx;
@@ -25,14 +29,24 @@ std::vector<UpdateGame>::iterator gameOf(std::vector<UpdateGame>& games, const c
         games.begin(), games.end(), [&](const UpdateGame& g) { return g.key == QLatin1String(key); });
 }
 
-void storeContest(QSqlDatabase& db, const std::string& table, int concurso)
+ContestRow storedRow(const std::string& table, int concurso)
 {
     ContestRow r;
     r.table = table;
     r.concurso = concurso;
     r.data = "01/01/2020";
     r.dezenas = "01 02 03 04 05 06";
-    ResultsWriter::upsert(db, { r });
+    return r;
+}
+
+// Contests first..last, bar the ones in `except`, in one transaction.
+void storeContests(QSqlDatabase& db, const std::string& table, int first, int last, std::set<int> except = {})
+{
+    std::vector<ContestRow> rows;
+    for (int c = first; c <= last; ++c)
+        if (!except.count(c))
+            rows.push_back(storedRow(table, c));
+    ResultsWriter::upsert(db, rows);
 }
 
 QSqlRecord row(QSqlDatabase& db, const QString& table, int concurso)
@@ -63,7 +77,7 @@ TEST(ResultsUpdater, GameBehindIsCaptionedAndFetchesExactlyTheMissingContests)
     for (L g : kTodasLoterias)
         service.setNewest(g, 0);
     service.fill(L::lMegaSena, 2703);
-    storeContest(store.db(), "mega_sena", 2700);
+    storeContests(store.db(), "mega_sena", 1, 2700);
 
     Client c(service.baseUrl());
     ResultsUpdater up(c.api, store.db());
@@ -91,7 +105,7 @@ TEST(ResultsUpdater, GameBehindIsCaptionedAndFetchesExactlyTheMissingContests)
     EXPECT_EQ(paths.back(), "/v1/json/" + kServiceToken + "/megasena/listar/2701/2703");
     EXPECT_EQ(
         progress, (std::vector<std::pair<int, int>> { { 2701, 2703 }, { 2702, 2703 }, { 2703, 2703 } }));
-    EXPECT_EQ(store.count(QStringLiteral("mega_sena")), 4);
+    EXPECT_EQ(store.count(QStringLiteral("mega_sena")), 2703);
     EXPECT_FALSE(mega->checked || mega->enabled);
     EXPECT_EQ(mega->shownCaption, QStringLiteral("Mega Sena"));
 
@@ -199,8 +213,8 @@ TEST(ResultsUpdater, StoreAheadOfServiceCountsAsCurrentOrNegative)
         service.setNewest(g, 0);
     service.setNewest(L::lMegaSena, 10);
     service.setNewest(L::lQuina, 10);
-    storeContest(store.db(), "mega_sena", 11);
-    storeContest(store.db(), "quina", 12);
+    storeContests(store.db(), "mega_sena", 1, 11);
+    storeContests(store.db(), "quina", 1, 12);
 
     Client c(service.baseUrl());
     ResultsUpdater up(c.api, store.db());
@@ -262,14 +276,16 @@ TEST(ResultsUpdater, DeadServerFailsTheAnalysis)
     EXPECT_TRUE(why.startsWith(QStringLiteral("Mega Sena"))) << why.toStdString();
 }
 
-// A broken contest list fails only its game: contests written before the failure stay (the next
-// run continues after them) and the other games are still updated.
+// A broken contest list fails only its game: contests written before the failure stay, a broken
+// contest is left out while the rest of its list is written, the error names every contest not
+// obtained (the next run asks for them again), and the other games are still updated.
 TEST(ResultsUpdater, FailingGameKeepsWrittenRowsAndOthersContinue)
 {
     struct Case {
         const char* name;
         std::function<void(FakeResultsService&)> breakIt;
         int kept; // Dupla Sena contests left in the store
+        const char* notObtained;
     };
     const std::vector<Case> cases = {
         { "member missing in contest 8",
@@ -278,14 +294,14 @@ TEST(ResultsUpdater, FailingGameKeepsWrittenRowsAndOthersContinue)
                 c.remove(QStringLiteral("data"));
                 s.put(L::lDuplaSena, c);
             },
-            7 },
+            14, "concursos não obtidos: 8" },
         { "second draw tiers not an object",
             [](FakeResultsService& s) {
                 QJsonObject c = sampleContest(L::lDuplaSena, 5);
                 c[QStringLiteral("ganhadores_2_sorteio")] = QStringLiteral("x");
                 s.put(L::lDuplaSena, c);
             },
-            4 },
+            14, "concursos não obtidos: 5" },
         { "second page truncated",
             [](FakeResultsService& s) {
                 s.setFault([](const std::string& p) -> std::optional<FakeResponse> {
@@ -295,7 +311,7 @@ TEST(ResultsUpdater, FailingGameKeepsWrittenRowsAndOthersContinue)
                     return std::nullopt;
                 });
             },
-            10 },
+            10, "concursos não obtidos: 11 a 15" },
         { "html page",
             [](FakeResultsService& s) {
                 s.setFault([](const std::string& p) -> std::optional<FakeResponse> {
@@ -304,7 +320,7 @@ TEST(ResultsUpdater, FailingGameKeepsWrittenRowsAndOthersContinue)
                     return std::nullopt;
                 });
             },
-            0 },
+            0, "concursos não obtidos: 1 a 15" },
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -327,11 +343,194 @@ TEST(ResultsUpdater, FailingGameKeepsWrittenRowsAndOthersContinue)
         EXPECT_TRUE(dupla->checked);
         EXPECT_EQ(dupla->shownCaption, QStringLiteral("Dupla Sena - Erro na Atualização!"));
         EXPECT_EQ(dupla->written, k.kept);
+        EXPECT_NE(dupla->error.indexOf(QString::fromUtf8(k.notObtained)), -1) << dupla->error.toStdString();
         EXPECT_EQ(store.count(QStringLiteral("dupla_sena_01")), k.kept);
         EXPECT_EQ(store.count(QStringLiteral("dupla_sena_02")), k.kept) << "a contest's two rows go together";
         EXPECT_EQ(store.count(QStringLiteral("mega_sena")), 12);
         EXPECT_EQ(store.count(QStringLiteral("quina")), 12);
         EXPECT_FALSE(gameOf(games, "quina")->checked);
+    }
+}
+
+// Faulty services that leave contests out: the update never reports success with a contest
+// missing, names what it could not get, and a later run fetches exactly the holes.
+TEST(ResultsUpdater, HolesAreNamedAndHealedOnTheNextRun)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FakeResultsService&)> breakIt;
+        std::vector<int> notObtained;
+    };
+    const std::vector<Case> cases = {
+        { "a contest left out of the list",
+            [](FakeResultsService& s) {
+                s.setFault([](const std::string& p) -> std::optional<FakeResponse> {
+                    if (p.find("/megasena/listar/") == std::string::npos)
+                        return std::nullopt;
+                    QJsonArray out;
+                    for (int n : { 2701, 2703 })
+                        out.append(sampleContest(L::lMegaSena, n));
+                    return FakeResponse { 200, QJsonDocument(out).toJson().toStdString() };
+                });
+            },
+            { 2702 } },
+        { "the list comes short of the announced newest",
+            [](FakeResultsService& s) { s.setNewest(L::lMegaSena, 2705); },
+            { 2704, 2705 } },
+        { "an empty list",
+            [](FakeResultsService& s) {
+                s.setFault([](const std::string& p) -> std::optional<FakeResponse> {
+                    if (p.find("/megasena/listar/") != std::string::npos)
+                        return FakeResponse { 200, "[]" };
+                    return std::nullopt;
+                });
+            },
+            { 2701, 2702, 2703 } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ResultsDbCopy store;
+        FakeResultsService service;
+        for (L g : kTodasLoterias)
+            service.setNewest(g, 0);
+        service.fill(L::lMegaSena, 2703);
+        storeContests(store.db(), "mega_sena", 1, 2700);
+        k.breakIt(service);
+
+        {
+            Client c(service.baseUrl());
+            ResultsUpdater up(c.api, store.db());
+            auto games = ResultsUpdater::games();
+            ASSERT_TRUE(up.analyse(games, {}));
+            EXPECT_FALSE(up.update(games, {}));
+            auto mega = gameOf(games, "mega_sena");
+            EXPECT_EQ(mega->missing, k.notObtained);
+            EXPECT_TRUE(mega->checked);
+            EXPECT_NE(mega->error.indexOf(QStringLiteral("concursos não obtidos: ")
+                          + QString::fromStdString(MissingContests::text(k.notObtained))),
+                -1)
+                << mega->error.toStdString();
+        }
+
+        // The service mends its ways; the next analysis sees the holes and the update fills them.
+        service.setFault({});
+        service.fill(L::lMegaSena, k.notObtained.back());
+        const std::size_t asked = service.paths().size();
+        Client c(service.baseUrl());
+        ResultsUpdater up(c.api, store.db());
+        auto games = ResultsUpdater::games();
+        ASSERT_TRUE(up.analyse(games, {}));
+        auto mega = gameOf(games, "mega_sena");
+        EXPECT_EQ(mega->shownCaption,
+            QStringLiteral("Mega Sena (%1 atrasados)").arg(k.notObtained.size()));
+        ASSERT_TRUE(up.update(games, {}));
+        EXPECT_EQ(service.paths().back(),
+            "/v1/json/" + kServiceToken + "/megasena/listar/" + std::to_string(k.notObtained.front()) + "/"
+                + std::to_string(k.notObtained.back()));
+        EXPECT_EQ(service.paths().size(), asked + 2) << "newest once, then one list request";
+        EXPECT_EQ(store.count(QStringLiteral("mega_sena")), std::max(2703, k.notObtained.back()));
+    }
+}
+
+// Holes below the newest stored contest are found by the analysis and fetched; far-apart holes
+// take a request each, near ones share one.
+TEST(ResultsUpdater, HolesBelowTheNewestStoredContestAreFetched)
+{
+    ResultsDbCopy store;
+    FakeResultsService service;
+    for (L g : kTodasLoterias)
+        service.setNewest(g, 0);
+    service.fill(L::lQuina, 400);
+    storeContests(store.db(), "quina", 1, 400, { 4, 7, 300 });
+
+    Client c(service.baseUrl());
+    ResultsUpdater up(c.api, store.db());
+    auto games = ResultsUpdater::games();
+    ASSERT_TRUE(up.analyse(games, {}));
+    auto quina = gameOf(games, "quina");
+    EXPECT_EQ(quina->shownCaption, QStringLiteral("Quina (3 atrasados)"));
+    EXPECT_EQ(quina->missing, (std::vector<int> { 4, 7, 300 }));
+    ASSERT_TRUE(up.update(games, {}));
+    EXPECT_EQ(quina->written, 3);
+    EXPECT_EQ(store.count(QStringLiteral("quina")), 400);
+    const auto paths = service.paths();
+    const std::string base = "/v1/json/" + kServiceToken + "/quina/listar/";
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), base + "4/7"), 1);
+    EXPECT_EQ(std::count(paths.begin(), paths.end(), base + "300/300"), 1);
+}
+
+// Draws that break their game's rules never reach the store; the rest of the list does, and the
+// failure names game, contest and field.
+TEST(ResultsUpdater, ContestsBreakingTheRulesAreRefusedAndNamed)
+{
+    struct Case {
+        L game;
+        const char* member;
+        QJsonValue value;
+        const char* said; // part of the refusal
+    };
+    const std::vector<Case> cases = {
+        { L::lMegaSena, "dezenas", QStringLiteral(""), "dezenas: nenhuma dezena sorteada" },
+        { L::lMegaSena, "dezenas", QStringLiteral("01 02 03 04 05 61"), "dezena 61 fora do volante" },
+        { L::lMegaSena, "dezenas", QStringLiteral("01 02 03 04 05 05"), "dezena 05 repetida" },
+        { L::lMegaSena, "dezenas", QStringLiteral("01 02 03 04 05"), "5 dezenas em vez de 6" },
+        { L::lLotofacil, "dezenas", QStringLiteral("01 02 03"), "3 dezenas em vez de 15" },
+        { L::lDuplaSena, "dezenas_2_sorteio", QStringLiteral(""), "dezenas do 2º sorteio" },
+        { L::lMilionaria, "trevos", QStringLiteral("3 7"), "trevos" },
+        { L::lMilionaria, "trevos", QStringLiteral("3 3"), "trevos" },
+        { L::lDiaSorte, "mes", QStringLiteral("Marco e Abril"), "mês" },
+        { L::lTimemania, "time_coracao", QStringLiteral(""), "time do coração" },
+        { L::lSuperSete, "dezenas", QStringLiteral("11 22 33 44 55 66 80"), "coluna 7" },
+        { L::lQuina, "acumulado", -5.0, "acumulado" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(vtx::serviceKey(k.game)) + " " + k.member);
+        ResultsDbCopy store;
+        FakeResultsService service;
+        for (L g : kTodasLoterias)
+            service.setNewest(g, 0);
+        service.fill(k.game, 6);
+        QJsonObject bad = sampleContest(k.game, 3);
+        bad[QString::fromLatin1(k.member)] = k.value;
+        service.put(k.game, bad);
+
+        Client c(service.baseUrl());
+        ResultsUpdater up(c.api, store.db());
+        auto games = ResultsUpdater::games();
+        ASSERT_TRUE(up.analyse(games, {}));
+        EXPECT_FALSE(up.update(games, {}));
+        const auto g = std::find_if(games.begin(), games.end(), [&](const UpdateGame& u) { return u.loteria == k.game; });
+        EXPECT_EQ(g->written, 5);
+        EXPECT_EQ(g->missing, std::vector<int> { 3 });
+        ASSERT_EQ(g->refused.size(), 1u);
+        EXPECT_TRUE(g->refused.front().startsWith(
+            QString::fromUtf8(gameName(catalogueGame(k.game)).data()) + QStringLiteral(", concurso 3, ")))
+            << g->refused.front().toStdString();
+        EXPECT_NE(g->refused.front().indexOf(QString::fromUtf8(k.said)), -1) << g->refused.front().toStdString();
+        EXPECT_NE(g->error.indexOf(QStringLiteral("concursos não obtidos: 3")), -1) << g->error.toStdString();
+        EXPECT_EQ(store.count(QString::fromUtf8(gameTable(catalogueGame(k.game), 1).data())), 5);
+    }
+}
+
+// A server that drips its answer, or sends without end, cannot hold the client: the request ends
+// at its deadline or at the size cap, with a sentence, and the update reports the failure.
+TEST(ResultsUpdater, RequestsEndAtTheirDeadlineAndSizeCap)
+{
+    struct Case {
+        FakeResponse::Mode mode;
+        const char* said;
+    };
+    for (const Case& k : { Case { FakeResponse::Mode::Drip, "não terminou a resposta em 1 segundos" },
+             Case { FakeResponse::Mode::Endless, "a resposta passa de 1 MiB" } }) {
+        SCOPED_TRACE(k.said);
+        FakeHttpServer server([&](const std::string&) { return FakeResponse { 200, "", "", k.mode }; });
+        QtHttpFetcher fetcher(800, 1500, qint64(1) << 20);
+        const auto started = std::chrono::steady_clock::now();
+        const HttpReply reply = fetcher.get(QString::fromStdString(server.baseUrl() + "/x"));
+        EXPECT_FALSE(reply.transferred);
+        EXPECT_NE(reply.error.indexOf(QString::fromUtf8(k.said)), -1) << reply.error.toStdString();
+        EXPECT_LE(reply.body.size(), qsizetype(2) << 20);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
     }
 }
 
@@ -366,8 +565,43 @@ TEST(ContestInserter, NumbersAndDatesTakeTheStoreForm)
     };
     for (const auto& [in, out] : numbers)
         EXPECT_EQ(ContestInserter::normaliseNumbers(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
-    for (const char* bad : { "", "  ", "04 x2", "04 1.5" })
+    // No numbers at all is left to the rules check, which names the field.
+    EXPECT_EQ(ContestInserter::normaliseNumbers(QStringLiteral("  ")), QString());
+    for (const char* bad : { "04 x2", "04 1.5" })
         EXPECT_THROW(ContestInserter::normaliseNumbers(QString::fromLatin1(bad)), ResultsApiError) << bad;
     EXPECT_EQ(ContestInserter::storeDate(QStringLiteral("2026-08-19")), QStringLiteral("19/08/2026"));
     EXPECT_THROW(ContestInserter::storeDate(QStringLiteral("2026-02-30")), ResultsApiError);
+}
+
+// Bounded fuzzing of the client's reading of contest lists: broken answers are refused or their
+// contests left out, never a crash, and nothing that breaks the rules is turned into rows.
+TEST(ContestListFuzz, BrokenListsNeverCrashTheClient)
+{
+    std::vector<std::string> seeds;
+    for (L g : kTodasLoterias) {
+        QJsonArray list;
+        list.append(sampleContest(g, 5));
+        list.append(sampleContest(g, 6));
+        seeds.push_back(QJsonDocument(list).toJson(QJsonDocument::Compact).toStdString());
+    }
+    vtxtest::FuzzMutator fuzz;
+    long runs = 0;
+    while (fuzz.running()) {
+        const std::size_t which = fuzz.pick(seeds.size());
+        const std::string text = fuzz.mutate(seeds[which]);
+        const L game = kTodasLoterias[which];
+        try {
+            const TListaConcursos list = TListaConcursos::FromJson(QByteArray::fromStdString(text));
+            for (int i = 0; i < list.Count(); ++i) {
+                try {
+                    const std::vector<ContestRow> rows = ContestInserter::rowsOf(game, list, i);
+                    (void)ContestValidator::problems(catalogueGame(game), rows);
+                } catch (const ResultsApiError&) {
+                }
+            }
+        } catch (const ResultsApiError&) {
+        }
+        ++runs;
+    }
+    EXPECT_GT(runs, 0);
 }

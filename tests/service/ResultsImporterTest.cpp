@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 using namespace vtx;
 
@@ -69,8 +70,9 @@ TEST_F(ResultsImporterTest, TimemaniaTeamsInTheClubListFormRepairsAndAnomaliesRe
                                     "substr(TIME_CORACAO, -3, 1) <> '/'")),
         QStringLiteral("0"));
 
-    // Contest 1307 was drawn with eight numbers: stored as sent, reported.
-    EXPECT_TRUE(anyContains(first.anomalies, "timemania 1307", "8 dezenas"));
+    // Contest 1307 was drawn with eight numbers: a real draw, stored as sent; every recorded
+    // answer obeys its game's rules.
+    EXPECT_TRUE(first.anomalies.empty()) << ResultsImporter::problems(first);
     EXPECT_EQ(scalar(QStringLiteral("SELECT DEZENAS FROM timemania WHERE CONCURSO = 1307")),
         QStringLiteral("11 17 26 29 32 40 54 70"));
 
@@ -144,4 +146,120 @@ TEST_F(ResultsImporterTest, BrokenAnswersAreReportedAndTheRestImported)
     EXPECT_TRUE(anyContains(report.errors, "misto.jsonl linha 2"));
     EXPECT_TRUE(anyContains(report.errors, "nao_existe.json"));
     EXPECT_FALSE(anyContains(report.errors, "LEIAME"));
+}
+
+// The operator's real variants of member types are read for what they say; any other type is
+// refused with a line naming the contest, never stored as 0 or as an empty text.
+TEST_F(ResultsImporterTest, MemberTypesAreReadForWhatTheySayOrRefused)
+{
+    const QJsonObject mega = QJsonDocument::fromJson(R"({"numero":3047,"tipoJogo":"MEGA_SENA","dataApuracao":"20/08/2026",
+        "listaDezenas":["04","05","30","33","41","52"],"valorAcumuladoProximoConcurso":1000.25,"nomeTimeCoracaoMesSorte":"",
+        "listaRateioPremio":[{"descricaoFaixa":"6 acertos","faixa":1,"numeroDeGanhadores":0,"valorPremio":0.0},
+        {"descricaoFaixa":"5 acertos","faixa":2,"numeroDeGanhadores":17,"valorPremio":39158.92},
+        {"descricaoFaixa":"4 acertos","faixa":3,"numeroDeGanhadores":2016,"valorPremio":330.21}]})")
+                                 .object();
+    auto with = [&](const char* member, const QJsonValue& v) {
+        QJsonObject o = mega;
+        o[QString::fromLatin1(member)] = v;
+        return o;
+    };
+    auto tier = [&](const char* member, const QJsonValue& v) {
+        QJsonObject o = mega;
+        QJsonArray tiers = o[QStringLiteral("listaRateioPremio")].toArray();
+        QJsonObject five = tiers[1].toObject();
+        five[QString::fromLatin1(member)] = v;
+        tiers[1] = five;
+        o[QStringLiteral("listaRateioPremio")] = tiers;
+        return o;
+    };
+    auto texts = [](std::initializer_list<const char*> items) {
+        QJsonArray a;
+        for (const char* t : items)
+            a.append(QString::fromLatin1(t));
+        return a;
+    };
+    struct Case {
+        const char* name;
+        QJsonObject answer;
+        const char* stored; // "DEZENAS|QTDE_5|PREM_5" read back, or nullptr when refused
+        const char* said; // part of the refusal line
+    };
+    const std::vector<Case> cases = {
+        { "contest as text", with("numero", QStringLiteral("3047")), "04 05 30 33 41 52|17|39158.92", nullptr },
+        { "winners and prize as texts", tier("numeroDeGanhadores", QStringLiteral("7")), "04 05 30 33 41 52|7|39158.92", nullptr },
+        { "prize as decimal text", tier("valorPremio", QStringLiteral("1000.5")), "04 05 30 33 41 52|17|1000.5", nullptr },
+        { "numbers as JSON numbers", with("listaDezenas", QJsonArray { 4, 5, 30, 33, 41, 52 }), "04 05 30 33 41 52|17|39158.92", nullptr },
+        { "winners as a word", tier("numeroDeGanhadores", QStringLiteral("sete")), nullptr, "numeroDeGanhadores" },
+        { "prize as an object", tier("valorPremio", QJsonObject {}), nullptr, "valorPremio" },
+        { "tiers null", with("listaRateioPremio", QJsonValue()), nullptr, "listaRateioPremio" },
+        { "contest as a word", with("numero", QStringLiteral("três mil")), nullptr, "número de concurso" },
+        { "impossible date", with("dataApuracao", QStringLiteral("32/13/2026")), nullptr, "data" },
+        { "empty numbers", with("listaDezenas", QJsonArray {}), nullptr, "nenhuma dezena" },
+        { "number off the board", with("listaDezenas", texts({ "04", "05", "30", "33", "41", "61" })), nullptr, "61 fora do volante" },
+        { "repeated number", with("listaDezenas", texts({ "04", "05", "30", "33", "41", "41" })), nullptr, "41 repetida" },
+        { "number as text of three digits", with("listaDezenas", texts({ "004", "05", "30", "33", "41", "52" })), nullptr, "não é uma dezena" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        QSqlQuery(db).exec(QStringLiteral("DELETE FROM mega_sena"));
+        ImportReport report;
+        const auto rows = importer.readText(QJsonDocument(k.answer).toJson(), "teste.json", report);
+        ResultsImporter::write(db, rows, report);
+        const QString stored = scalar(QStringLiteral("SELECT DEZENAS || '|' || QTDE_5 || '|' || PREM_5 FROM mega_sena WHERE CONCURSO = 3047"));
+        if (k.stored) {
+            EXPECT_EQ(stored, QString::fromUtf8(k.stored));
+            EXPECT_TRUE(report.anomalies.empty() && report.errors.empty()) << ResultsImporter::problems(report);
+        } else {
+            EXPECT_EQ(stored, QStringLiteral("<sem linha>"));
+            const std::string problems = ResultsImporter::problems(report);
+            if (k.answer[QStringLiteral("numero")].isDouble())
+                EXPECT_NE(problems.find("3047"), std::string::npos) << problems;
+            EXPECT_NE(problems.find(k.said), std::string::npos) << problems;
+        }
+    }
+
+    // Super Sete digits as JSON numbers keep their column codes.
+    QJsonObject sete = mega;
+    sete[QStringLiteral("tipoJogo")] = QStringLiteral("SUPER_SETE");
+    sete[QStringLiteral("listaDezenas")] = QJsonArray { 2, 9, 9, 8, 7, 7, 6 };
+    sete[QStringLiteral("listaRateioPremio")] = QJsonArray { QJsonObject { { QStringLiteral("descricaoFaixa"), QStringLiteral("7 acertos") },
+        { QStringLiteral("faixa"), 1 }, { QStringLiteral("numeroDeGanhadores"), 1 }, { QStringLiteral("valorPremio"), 5.0 } } };
+    ImportReport report;
+    const auto rows = importer.readText(QJsonDocument(sete).toJson(), "sete.json", report);
+    ASSERT_EQ(rows.size(), 1u) << ResultsImporter::problems(report);
+    EXPECT_EQ(rows[0].dezenas, "12 29 39 48 57 67 76");
+}
+
+// One contest answered twice in a file: identical answers count once, differing ones are not
+// stored at all, since nothing says which is right.
+TEST_F(ResultsImporterTest, AContestAnsweredTwiceDifferentlyIsNotStored)
+{
+    const QByteArray one = R"({"numero":7,"tipoJogo":"MEGA_SENA","dataApuracao":"01/02/2003","listaDezenas":["01","22","33","44","55","60"],)"
+                           R"("listaRateioPremio":[{"descricaoFaixa":"6 acertos","faixa":1,"numeroDeGanhadores":2,"valorPremio":10.5}],)"
+                           R"("valorAcumuladoProximoConcurso":3.25,"nomeTimeCoracaoMesSorte":""})";
+    const QByteArray other = QByteArray(one).replace("\"60\"", "\"59\"");
+    const QByteArray eight = QByteArray(one).replace("\"numero\":7", "\"numero\":8");
+    ImportReport report;
+    auto rows = importer.readText(one + "\n" + eight + "\n" + one + "\n", "a.jsonl", report);
+    EXPECT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(report.anomalies.empty());
+    rows = importer.readText(one + "\n" + eight + "\n" + other + "\n", "b.jsonl", report);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].concurso, 8);
+    EXPECT_TRUE(anyContains(report.anomalies, "concurso 7", "duas respostas diferentes em b.jsonl"));
+}
+
+// A small file that unpacks to a huge one is refused early, by size, with a sentence.
+TEST_F(ResultsImporterTest, DecompressedInputIsCapped)
+{
+    const auto bomb = dir / "bomba.jsonl.gz";
+    gzFile gz = gzopen(bomb.string().c_str(), "wb9");
+    ASSERT_NE(gz, nullptr);
+    const std::string blanks(1 << 20, ' ');
+    for (int i = 0; i < 72; ++i)
+        gzwrite(gz, blanks.data(), static_cast<unsigned>(blanks.size()));
+    gzclose(gz);
+    const ImportReport report = importer.importPaths(db, { bomb });
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find("passa de 64 MiB"), std::string::npos) << report.errors[0];
 }

@@ -1,5 +1,7 @@
 #include "core/settings/IniDocument.h"
 
+#include "core/files/AtomicFile.h"
+
 #include "core/settings/IniValues.h"
 #include "core/text/TextCase.h"
 #include "core/text/TextCodec.h"
@@ -200,36 +202,11 @@ std::string IniDocument::toBytes() const
 
 void IniDocument::saveAtomically(const fs::path& file) const
 {
-    const auto fail = [&file]() {
-        return std::runtime_error(
-            "Não foi possível gravar o arquivo de configurações " + pathText(file) + ".");
-    };
     std::error_code ec;
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
     fs::create_directories(folder, ec);
-    if (ec)
-        throw fail();
-
-    static std::atomic<unsigned> counter { 0 };
-    std::random_device rd;
-    const fs::path temp = folder
-        / (file.filename().string() + ".tmp" + std::to_string(rd()) + "_" + std::to_string(counter++));
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        const std::string bytes = toBytes();
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            throw fail();
-        }
-    }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw fail();
-    }
+    // Links are followed and permissions kept; the message names the file and the cause.
+    saveFileAtomically(file, toBytes());
 }
 
 } // namespace vtx

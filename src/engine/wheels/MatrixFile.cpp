@@ -1,5 +1,7 @@
 #include "engine/wheels/MatrixFile.h"
 
+#include "core/files/AtomicFile.h"
+
 #include "engine/wheels/MatrixCipher.h"
 
 #include <algorithm>
@@ -76,26 +78,8 @@ void MatrixFile::write(const fs::path& file, const std::vector<std::string>& lin
     std::error_code ec;
     if (file.has_parent_path())
         fs::create_directories(file.parent_path(), ec);
-    // A per-call suffix keeps two writers of the same folder apart.
-    std::random_device rd;
-    fs::path temp = file;
-    temp += ".tmp" + std::to_string(rd() % 1000000);
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out)
-            throw std::runtime_error("Não foi possível gravar o arquivo " + file.string());
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            throw std::runtime_error("Erro ao gravar o arquivo " + file.string());
-        }
-    }
-    fs::rename(temp, file, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw std::runtime_error("Não foi possível gravar o arquivo " + file.string());
-    }
+    // Links are followed and permissions kept; a device or pipe is written directly.
+    saveFileAtomically(file, bytes);
 }
 
 std::vector<MatrixEntry> MatrixFile::list(const fs::path& folder, std::optional<int> count)

@@ -2,6 +2,10 @@
 
 #include "net/results/ResultsApiError.h"
 #include "store/db/StoreError.h"
+#include "store/db/StoreMessages.h"
+#include "store/results/ContestValidator.h"
+
+#include "core/catalog/Games.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -9,7 +13,9 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <vector>
 
 namespace vtx {
@@ -83,12 +89,22 @@ QString member(const char* base, int draw, TLoterias game)
     return m;
 }
 
+// The numbers of a member in the store's form; a token that is not a number names the member.
+std::string numbersOf(const TListaConcursos& list, int i, const QString& member)
+{
+    try {
+        return ContestInserter::normaliseNumbers(list.AsText(i, member)).toStdString();
+    } catch (const ResultsApiError& e) {
+        throw ResultsApiError("membro \"" + member.toStdString() + "\": " + e.what());
+    }
+}
+
 std::unique_ptr<QSqlQuery> prepared(QSqlDatabase& db, const QString& sql)
 {
     auto q = std::make_unique<QSqlQuery>(db);
     if (!q->prepare(sql))
-        throw StoreError(
-            QStringLiteral("Falha ao preparar a gravação: %1").arg(q->lastError().text()).toStdString());
+        throw StoreError("A base de resultados não tem a tabela esperada; reinstale o arquivo de "
+                         "resultados.");
     return q;
 }
 
@@ -120,8 +136,6 @@ QString ContestInserter::normaliseNumbers(const QString& sent)
                 throw ResultsApiError("número sorteado inválido: \"" + token.toStdString() + "\"");
         out << (token.size() == 1 ? QLatin1Char('0') + token : token);
     }
-    if (out.isEmpty())
-        throw ResultsApiError("concurso sem números sorteados");
     return out.join(QLatin1Char(' '));
 }
 
@@ -137,85 +151,176 @@ void ContestInserter::exec(const QString& sql)
 {
     QSqlQuery q(m_db);
     if (!q.exec(sql))
-        throw StoreError(QStringLiteral("%1: %2").arg(sql, q.lastError().text()).toStdString());
+        throw StoreError(storeFailure(0, q.lastError()));
 }
 
-void ContestInserter::bindAndExec(QSqlQuery& q, const TListaConcursos& list, int i, int draw)
+std::vector<ContestRow> ContestInserter::rowsOf(TLoterias game, const TListaConcursos& list, int i)
 {
-    const GameShape& shape = shapeOf(m_game);
-    const int concurso = list.AsInteger(i, QStringLiteral("concurso"));
-    q.bindValue(QStringLiteral(":CONCURSO"), concurso);
-    q.bindValue(QStringLiteral(":DATA"), storeDate(list.AsDate(i, QStringLiteral("data"))));
-    q.bindValue(
-        QStringLiteral(":DEZENAS"), normaliseNumbers(list.AsText(i, member("dezenas", draw, m_game))));
-    const QString winners = member("ganhadores", draw, m_game);
-    const QString prizes = member("premiacoes", draw, m_game);
-    for (const char* tier : shape.tiers) {
-        const QString t = QString::fromLatin1(tier);
-        q.bindValue(QStringLiteral(":GANH_") + t, static_cast<qlonglong>(list.TierInteger(i, winners, t)));
-        q.bindValue(QStringLiteral(":PREM_") + t, list.TierNumber(i, prizes, t));
+    const int catalogue = catalogueGame(game);
+    const GameRules& rules = gameRules(catalogue);
+    const GameShape& shape = shapeOf(game);
+    const int draws = game == TLoterias::lDuplaSena ? 2 : 1;
+    std::vector<ContestRow> rows;
+    for (int draw = 1; draw <= draws; ++draw) {
+        ContestRow r;
+        r.table = std::string(gameTable(catalogue, draw));
+        r.concurso = list.AsInteger(i, QStringLiteral("concurso"));
+        r.data = storeDate(list.AsDate(i, QStringLiteral("data"))).toStdString();
+        const QString dezenas = member("dezenas", draw, game);
+        r.dezenas = numbersOf(list, i, dezenas);
+        const QString winners = member("ganhadores", draw, game);
+        const QString prizes = member("premiacoes", draw, game);
+        for (const char* tier : shape.tiers) {
+            const int hits = std::atoi(tier);
+            const auto slot = std::find_if(
+                rules.tiers.begin(), rules.tiers.end(), [&](const TierSlot& t) { return t.hits == hits; });
+            if (slot == rules.tiers.end())
+                continue;
+            const QString t = QString::fromLatin1(tier);
+            r.qtde[static_cast<std::size_t>(slot->slot)] = list.TierInteger(i, winners, t);
+            r.prem[static_cast<std::size_t>(slot->slot)] = list.TierNumber(i, prizes, t);
+        }
+        const auto extra = static_cast<std::size_t>(std::max(rules.extraSlot, 0));
+        switch (game) {
+        case TLoterias::lTimemania:
+            r.qtde[extra] = list.AsInteger(i, QStringLiteral("ganhadores_time"));
+            r.prem[extra] = list.AsNumber(i, QStringLiteral("premiacao_time"));
+            r.extra = list.AsText(i, QStringLiteral("time_coracao")).toStdString();
+            break;
+        case TLoterias::lDiaSorte:
+            r.qtde[extra] = list.AsInteger(i, QStringLiteral("ganhadores_mes"));
+            r.prem[extra] = list.AsNumber(i, QStringLiteral("premiacao_mes"));
+            r.extra = list.AsText(i, QStringLiteral("mes")).toStdString();
+            break;
+        case TLoterias::lMilionaria:
+            r.extra = numbersOf(list, i, QStringLiteral("trevos"));
+            break;
+        default:
+            break;
+        }
+        r.acumulado = list.AsNumber(i, QStringLiteral("acumulado"));
+        rows.push_back(std::move(r));
     }
+    return rows;
+}
+
+void ContestInserter::bindAndExec(QSqlQuery& q, const ContestRow& r)
+{
+    const int catalogue = catalogueGame(m_game);
+    const GameRules& rules = gameRules(catalogue);
+    const GameShape& shape = shapeOf(m_game);
+    q.bindValue(QStringLiteral(":CONCURSO"), r.concurso);
+    q.bindValue(QStringLiteral(":DATA"), QString::fromStdString(r.data));
+    q.bindValue(QStringLiteral(":DEZENAS"), QString::fromStdString(r.dezenas));
+    for (const char* tier : shape.tiers) {
+        const int hits = std::atoi(tier);
+        const auto slot = std::find_if(
+            rules.tiers.begin(), rules.tiers.end(), [&](const TierSlot& t) { return t.hits == hits; });
+        const auto s = static_cast<std::size_t>(slot == rules.tiers.end() ? 0 : slot->slot);
+        const QString t = QString::fromLatin1(tier);
+        q.bindValue(QStringLiteral(":GANH_") + t, static_cast<qlonglong>(r.qtde[s]));
+        q.bindValue(QStringLiteral(":PREM_") + t, r.prem[s]);
+    }
+    const auto extra = static_cast<std::size_t>(std::max(rules.extraSlot, 0));
     switch (m_game) {
     case TLoterias::lTimemania:
-        q.bindValue(QStringLiteral(":GANH_TIME"), list.AsInteger(i, QStringLiteral("ganhadores_time")));
-        q.bindValue(QStringLiteral(":PREM_TIME"), list.AsNumber(i, QStringLiteral("premiacao_time")));
-        q.bindValue(QStringLiteral(":TIME_CORACAO"), list.AsText(i, QStringLiteral("time_coracao")));
+        q.bindValue(QStringLiteral(":GANH_TIME"), static_cast<qlonglong>(r.qtde[extra]));
+        q.bindValue(QStringLiteral(":PREM_TIME"), r.prem[extra]);
+        q.bindValue(QStringLiteral(":TIME_CORACAO"), QString::fromStdString(r.extra));
         break;
     case TLoterias::lDiaSorte:
-        q.bindValue(QStringLiteral(":GANH_MES"), list.AsInteger(i, QStringLiteral("ganhadores_mes")));
-        q.bindValue(QStringLiteral(":PREM_MES"), list.AsNumber(i, QStringLiteral("premiacao_mes")));
-        q.bindValue(QStringLiteral(":MES"), list.AsText(i, QStringLiteral("mes")));
+        q.bindValue(QStringLiteral(":GANH_MES"), static_cast<qlonglong>(r.qtde[extra]));
+        q.bindValue(QStringLiteral(":PREM_MES"), r.prem[extra]);
+        q.bindValue(QStringLiteral(":MES"), QString::fromStdString(r.extra));
         break;
     case TLoterias::lMilionaria:
-        q.bindValue(QStringLiteral(":TREVOS"), normaliseNumbers(list.AsText(i, QStringLiteral("trevos"))));
+        q.bindValue(QStringLiteral(":TREVOS"), QString::fromStdString(r.extra));
         break;
     default:
         break;
     }
-    q.bindValue(QStringLiteral(":ACUMULADO"), list.AsNumber(i, QStringLiteral("acumulado")));
+    q.bindValue(QStringLiteral(":ACUMULADO"), r.acumulado);
     if (!q.exec())
-        throw StoreError(QStringLiteral("Falha ao gravar o concurso %1: %2")
-                             .arg(concurso)
-                             .arg(q.lastError().text())
-                             .toStdString());
+        throw StoreError(storeFailure(r.concurso, q.lastError()));
 }
 
-int ContestInserter::write(const TListaConcursos& list, int lowest, int highest,
-    const std::function<void(int)>& written, const std::atomic_bool* stop)
+std::string ContestInserter::storeFailure(int contest, const QSqlError& error)
 {
+    return vtx::storeFailure(contest > 0
+            ? QStringLiteral("gravar o concurso %1 na base de resultados").arg(contest)
+            : QStringLiteral("gravar na base de resultados"),
+        error);
+}
+
+ContestInserter::Outcome ContestInserter::write(const TListaConcursos& list, int lowest, int highest,
+    std::set<int>& wanted, const std::function<void(int)>& written, const std::atomic_bool* stop)
+{
+    Outcome out;
     if (list.Count() == 0)
-        return 0;
+        return out;
     if (!m_first)
         m_first = prepared(m_db, statement(m_game, 1));
     if (m_game == TLoterias::lDuplaSena && !m_second)
         m_second = prepared(m_db, statement(m_game, 2));
+    const int catalogue = catalogueGame(m_game);
+    const QString name = QString::fromUtf8(gameName(catalogue).data());
 
     if (!m_db.transaction())
-        throw StoreError("Não foi possível iniciar a transação: " + m_db.lastError().text().toStdString());
-    int count = 0;
+        throw StoreError("Não foi possível começar a gravar na base de resultados (ela está em uso?).");
     try {
         for (int i = 0; i < list.Count(); ++i) {
             if (stop && stop->load())
                 break;
-            const int concurso = list.AsInteger(i, QStringLiteral("concurso"));
-            if (concurso < lowest || concurso > highest)
-                throw ResultsApiError(QStringLiteral("concurso %1 fora do intervalo pedido %2 a %3")
+            int concurso = 0;
+            try {
+                concurso = list.AsInteger(i, QStringLiteral("concurso"));
+            } catch (const ResultsApiError&) {
+                out.refused.push_back(QStringLiteral("%1: item %2 da lista sem número de concurso válido")
+                                          .arg(name)
+                                          .arg(i + 1)
+                                          .toStdString());
+                continue;
+            }
+            if (concurso < lowest || concurso > highest) {
+                out.refused.push_back(QStringLiteral("%1: o serviço mandou o concurso %2, fora do intervalo pedido (%3 a %4)")
+                                          .arg(name)
                                           .arg(concurso)
                                           .arg(lowest)
                                           .arg(highest)
                                           .toStdString());
+                continue;
+            }
+            if (!wanted.count(concurso))
+                continue; // already stored, or sent twice
+            std::vector<ContestRow> rows;
+            try {
+                rows = rowsOf(m_game, list, i);
+            } catch (const ResultsApiError& e) {
+                out.refused.push_back(QStringLiteral("%1, concurso %2: %3").arg(name).arg(concurso).arg(QString::fromUtf8(e.what())).toStdString());
+                continue;
+            }
+            const std::vector<ContestProblem> problems = ContestValidator::problems(catalogue, rows);
+            if (!problems.empty()) {
+                out.refused.push_back(ContestValidator::describe(catalogue, concurso, problems));
+                continue;
+            }
             exec(QStringLiteral("SAVEPOINT concurso"));
             try {
-                bindAndExec(*m_first, list, i, 1);
+                // A Dupla Sena contest that lost one draw's row is replaced whole.
                 if (m_second)
-                    bindAndExec(*m_second, list, i, 2);
+                    for (const char* table : { "dupla_sena_01", "dupla_sena_02" })
+                        exec(QStringLiteral("DELETE FROM %1 WHERE CONCURSO = %2").arg(QLatin1String(table)).arg(concurso));
+                bindAndExec(*m_first, rows[0]);
+                if (m_second)
+                    bindAndExec(*m_second, rows[1]);
             } catch (...) {
                 exec(QStringLiteral("ROLLBACK TO concurso"));
                 exec(QStringLiteral("RELEASE concurso"));
                 throw;
             }
             exec(QStringLiteral("RELEASE concurso"));
-            ++count;
+            wanted.erase(concurso);
+            ++out.written;
             if (written)
                 written(concurso);
         }
@@ -226,11 +331,10 @@ int ContestInserter::write(const TListaConcursos& list, int lowest, int highest,
         throw;
     }
     if (!m_db.commit()) {
-        const QString why = m_db.lastError().text();
         m_db.rollback();
-        throw StoreError("Falha ao confirmar a gravação: " + why.toStdString());
+        throw StoreError("Não foi possível confirmar a gravação na base de resultados (disco cheio ou base em uso?).");
     }
-    return count;
+    return out;
 }
 
 } // namespace vtx

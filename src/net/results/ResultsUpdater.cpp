@@ -2,10 +2,12 @@
 
 #include "net/results/ContestInserter.h"
 #include "net/results/TLoteriasVTXAPI.h"
+#include "store/results/MissingContests.h"
 #include "store/results/ResultsLimits.h"
 
 #include <algorithm>
 #include <exception>
+#include <set>
 
 namespace vtx {
 
@@ -80,6 +82,11 @@ int ResultsUpdater::storedNewest(const UpdateGame& game)
         m_db, std::string_view(table.constData(), static_cast<std::size_t>(table.size())));
 }
 
+std::vector<int> ResultsUpdater::missing(const UpdateGame& game, int newest)
+{
+    return MissingContests::of(m_db, catalogueGame(game.loteria), newest);
+}
+
 bool ResultsUpdater::analyse(std::vector<UpdateGame>& games, const UpdateEvents& events, QString* why)
 {
     for (std::size_t i = 0; i < games.size(); ++i) {
@@ -95,16 +102,19 @@ bool ResultsUpdater::analyse(std::vector<UpdateGame>& games, const UpdateEvents&
             g.stored = storedNewest(g);
             m_api.SetGame(g.loteria);
             g.newest = m_api.NewestContest().concurso;
+            g.missing = missing(g, g.newest);
         } catch (const std::exception& e) {
             if (why)
                 *why = QStringLiteral("%1: %2").arg(g.caption, QString::fromUtf8(e.what()));
             return false;
         }
-        // A store one contest ahead of the service counts as current (the service may lag a draw).
-        const bool current = g.stored == g.newest || g.stored == g.newest + 1;
+        // A store one contest ahead of the service counts as current (the service may lag a draw);
+        // holes count whatever the newest stored contest is.
+        const bool current = g.missing.empty() && (g.stored == g.newest || g.stored == g.newest + 1);
         g.enabled = !current;
         g.checked = !current;
-        g.shownCaption = current ? g.caption : behindCaption(g, g.newest - g.stored);
+        const int behind = g.missing.empty() ? g.newest - g.stored : static_cast<int>(g.missing.size());
+        g.shownCaption = current ? g.caption : behindCaption(g, behind);
         emitGame(events, static_cast<int>(i));
     }
     return true;
@@ -129,13 +139,17 @@ bool ResultsUpdater::update(
         emitStatus(events, QStringLiteral("Atualizando %1").arg(g.caption));
         g.written = 0;
         g.error.clear();
+        g.refused.clear();
         bool ok = true;
+        bool looked = false;
         try {
             const int s = storedNewest(g);
             m_api.SetGame(g.loteria);
             const int n = m_api.NewestContest().concurso;
             g.stored = s;
             g.newest = n;
+            g.missing = missing(g, n);
+            std::set<int> wanted(g.missing.begin(), g.missing.end());
             ContestInserter inserter(m_db, g.loteria);
             const auto written = [&](int contest) {
                 ++g.written;
@@ -144,18 +158,38 @@ bool ResultsUpdater::update(
             };
             // A store ahead of the service has nothing to fetch; asking for an empty range would
             // only earn a refusal.
-            for (int first = s + 1; first <= n; first += m_page) {
+            for (const auto& [first, last] : MissingContests::ranges(g.missing, kJoinGap, m_page)) {
                 if (stop && stop->load())
                     break;
-                const int last = std::min(n, first + m_page - 1);
                 const TListaConcursos list = m_api.ListContests(first, last);
-                inserter.write(list, first, last, written, stop);
+                const ContestInserter::Outcome o = inserter.write(list, first, last, wanted, written, stop);
+                for (const std::string& r : o.refused)
+                    g.refused.push_back(QString::fromStdString(r));
             }
             if (stop && stop->load())
                 ok = false;
+            // Whatever the answers said, the store decides: every contest up to the newest must be there.
+            g.missing = missing(g, n);
+            looked = true;
         } catch (const std::exception& e) {
             ok = false;
             g.error = QString::fromUtf8(e.what());
+        }
+        if (!looked) {
+            try {
+                g.missing = missing(g, g.newest);
+            } catch (const std::exception&) {
+            }
+        }
+        if (!g.missing.empty() && !(stop && stop->load())) {
+            ok = false;
+            QString text = QStringLiteral("%1: concursos não obtidos: %2")
+                               .arg(g.caption, QString::fromStdString(MissingContests::text(g.missing)));
+            if (!g.refused.empty())
+                text += QStringLiteral(" (") + g.refused.front()
+                    + (g.refused.size() > 1 ? QStringLiteral("; e mais %1 recusados)").arg(g.refused.size() - 1)
+                                            : QStringLiteral(")"));
+            g.error = g.error.isEmpty() ? text : g.error + QStringLiteral("; ") + text;
         }
         if (ok) {
             g.checked = false;

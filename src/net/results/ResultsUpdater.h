@@ -26,8 +26,10 @@ struct UpdateGame {
     bool enabled = false;
     bool checked = false;
     QString shownCaption; // the caption as the group shows it now
+    std::vector<int> missing; // contests up to `newest` the store lacks (after an update: not obtained)
     int written = 0; // contests written by the last update
-    QString error; // why the last update of this game failed (for logs; never shows the token)
+    QString error; // why the last update of this game failed, naming the contests not obtained
+    std::vector<QString> refused; // contests the service sent broken, one sentence each
 };
 
 struct UpdateEvents {
@@ -48,26 +50,35 @@ public:
     // The nine games in the group's order, disabled and unchecked, with their plain captions.
     static std::vector<UpdateGame> games();
 
-    // Compares the newest stored and served contest of every game. Returns false when the analysis
+    // Compares the stored contests of every game with the service's newest: a game is behind when
+    // any contest from 1 to the newest is missing (holes below the newest stored contest count).
+    // Returns false when the analysis
     // failed (the games from the failing one on stay disabled); `why` says what failed.
     bool analyse(std::vector<UpdateGame>& games, const UpdateEvents& events, QString* why = nullptr);
 
     // True when some game is enabled and behind after the analysis.
     static bool anyBehind(const std::vector<UpdateGame>& games);
 
-    // Downloads and writes the missing contests of every checked game. One failing game does not
-    // stop the others and keeps the contests written before the failure. Returns true when every
-    // checked game was brought up to date. `stop` ends the run between contests.
+    // Downloads and writes every missing contest of every checked game, then looks again: a game
+    // succeeds only when the store holds every contest from 1 to the service's newest; otherwise its
+    // error names the contests not obtained. One failing game does not stop the others and keeps
+    // the contests written before the failure. Returns true when every checked game was brought up
+    // to date. `stop` ends the run between contests.
     bool update(
         std::vector<UpdateGame>& games, const UpdateEvents& events, const std::atomic_bool* stop = nullptr);
 
     void setListPage(int contests) { m_page = contests > 0 ? contests : kListPage; }
+
+    // Missing contests closer than this are asked for in one request (the ones stored between
+    // them are skipped), so a store with scattered holes does not cost a request per hole.
+    static constexpr int kJoinGap = 50;
 
     static QString behindCaption(const UpdateGame& game, int behind);
     static QString failedCaption(const UpdateGame& game);
 
 private:
     int storedNewest(const UpdateGame& game);
+    std::vector<int> missing(const UpdateGame& game, int newest);
 
     TLoteriasVTXAPI& m_api;
     QSqlDatabase m_db;

@@ -65,14 +65,15 @@ TListaConcursos TListaConcursos::FromJson(const QByteArray& text)
     QJsonParseError err {};
     const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
     if (err.error != QJsonParseError::NoError)
-        throw ResultsApiError("lista de concursos não é JSON válido: " + err.errorString().toStdString());
+        throw ResultsApiError("a lista de concursos do serviço não é JSON válido (erro na posição "
+            + std::to_string(err.offset) + ")");
     if (!doc.isArray())
-        throw ResultsApiError("lista de concursos não é uma lista JSON");
+        throw ResultsApiError("a resposta do serviço não é uma lista de concursos");
     TListaConcursos list;
     list.m_items = doc.array();
     for (qsizetype i = 0; i < list.m_items.size(); ++i)
         if (!list.m_items.at(i).isObject())
-            throw ResultsApiError("lista de concursos com item que não é objeto");
+            throw ResultsApiError("a lista de concursos do serviço tem um item que não é um concurso");
     return list;
 }
 

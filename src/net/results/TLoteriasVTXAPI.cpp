@@ -49,10 +49,14 @@ QByteArray TLoteriasVTXAPI::fetch(const QString& path)
     const QString url = m_base + path;
     const HttpReply reply = m_http->get(url);
     if (!reply.transferred)
-        throw ResultsApiError(masked(QStringLiteral("%1: %2").arg(url, reply.error)).toStdString());
-    if (reply.status != 200)
         throw ResultsApiError(
-            masked(QStringLiteral("%1: resposta HTTP %2").arg(url).arg(reply.status)).toStdString());
+            masked(QStringLiteral("Sem resposta do serviço de resultados (%1): %2.").arg(url, reply.error))
+                .toStdString());
+    if (reply.status != 200)
+        throw ResultsApiError(masked(QStringLiteral("O serviço de resultados recusou o pedido %1 (resposta HTTP %2).")
+                                         .arg(url)
+                                         .arg(reply.status))
+                                  .toStdString());
     return reply.body;
 }
 
@@ -65,14 +69,14 @@ UltimoConcurso TLoteriasVTXAPI::NewestContest()
         QJsonParseError err {};
         const QJsonDocument doc = QJsonDocument::fromJson(text, &err);
         if (err.error != QJsonParseError::NoError || !doc.isObject())
-            throw ResultsApiError("resposta dos últimos concursos não é um objeto JSON válido");
+            throw ResultsApiError("a resposta do serviço com os últimos concursos não é um objeto JSON válido");
         m_newestText = std::move(text);
     }
     const QJsonObject all = QJsonDocument::fromJson(m_newestText).object();
     const QString key = keyOf(m_game);
     const QJsonValue member = all.value(key);
     if (!member.isObject())
-        throw ResultsApiError("resposta dos últimos concursos sem o jogo \"" + key.toStdString() + "\"");
+        throw ResultsApiError("a resposta do serviço com os últimos concursos não traz o jogo \"" + key.toStdString() + "\"");
     const QJsonObject o = member.toObject();
     const QJsonValue concurso = o.value(QStringLiteral("concurso"));
     const double n = concurso.isString() ? concurso.toString().toDouble() : concurso.toDouble(-1);

@@ -4,18 +4,47 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QUrl>
 #include <QXmlStreamReader>
+#include <sodium.h>
 
 namespace vtx {
 
+// The maker's release key. Its private half never leaves the maker's signing machine.
+const unsigned char TAtualizacaoPrograma::kChavePublica[32] = {
+    0x6b, 0xe8, 0x78, 0x0e, 0xcf, 0x0c, 0x61, 0x1c,
+    0xe2, 0x3b, 0x38, 0x5b, 0xa9, 0x48, 0x7b, 0xd7,
+    0xfa, 0xa8, 0xcf, 0x4c, 0x76, 0xe3, 0xb1, 0x28,
+    0xc0, 0xd2, 0x29, 0x11, 0xe4, 0xd0, 0x12, 0xb5,
+};
+
 QString TAtualizacaoPrograma::baseUrl(const TVTXINI& ini)
 {
-    const std::string url = ini.ReadString("config", kUrlKey, kDefaultUrl);
-    return QString::fromStdString(url.empty() ? std::string(kDefaultUrl) : url);
+    const std::string text = ini.ReadString("config", kUrlKey, kDefaultUrl);
+    QUrl url(QString::fromStdString(text.empty() ? std::string(kDefaultUrl) : text));
+    const QString host = url.host();
+    const bool local = host == QStringLiteral("localhost") || host == QStringLiteral("::1")
+        || host.startsWith(QStringLiteral("127."));
+    if (url.scheme() == QStringLiteral("http") && !local && !host.isEmpty()) {
+        url.setScheme(QStringLiteral("https"));
+        if (url.port() == 80)
+            url.setPort(-1);
+    }
+    return url.toString();
 }
 
-InfoAtualizacao TAtualizacaoPrograma::ler(const QByteArray& xml)
+QByteArray TAtualizacaoPrograma::mensagemAssinada(const InfoAtualizacao& info)
 {
+    QByteArray m("vantrix-update-v1\n");
+    m += QByteArray::number(info.codigo) + '\n';
+    for (const QString* v : { &info.url, &info.versao, &info.data, &info.sha256 })
+        m += v->toUtf8() + '\n';
+    return m;
+}
+
+InfoAtualizacao TAtualizacaoPrograma::ler(const QByteArray& xml, const unsigned char* publicKey)
+{
+    QByteArray assinatura;
     InfoAtualizacao info;
     QXmlStreamReader r(xml);
     if (!r.readNextStartElement())
@@ -47,6 +76,8 @@ InfoAtualizacao TAtualizacaoPrograma::ler(const QByteArray& xml)
                 info.data = text;
             else if (current == QLatin1String("sha256"))
                 info.sha256 = text.toLower();
+            else if (current == QLatin1String("assinatura"))
+                assinatura = QByteArray::fromBase64(text.toLatin1());
         } else if (token == QXmlStreamReader::EndElement) {
             if (depth == 3)
                 current.clear();
@@ -58,6 +89,15 @@ InfoAtualizacao TAtualizacaoPrograma::ler(const QByteArray& xml)
     if (r.hasError())
         return InfoAtualizacao {};
     info.lida = true;
+    const QByteArray message = mensagemAssinada(info);
+    info.assinada = assinatura.size() == crypto_sign_BYTES && sodium_init() >= 0
+        && crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(assinatura.constData()),
+               reinterpret_cast<const unsigned char*>(message.constData()),
+               static_cast<unsigned long long>(message.size()), publicKey)
+            == 0;
+    // An unsigned or mis-signed checksum vouches for nothing: the installer will be refused.
+    if (!info.assinada)
+        info.sha256.clear();
     return info;
 }
 

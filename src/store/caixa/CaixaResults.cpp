@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <zlib.h>
 
@@ -44,31 +45,6 @@ namespace
         throw StoreError(QStringLiteral("Resposta do concurso %1: %2").arg(contest).arg(what).toStdString());
     }
 
-    QByteArray readWholeFile(const std::filesystem::path& file)
-    {
-        // gzread passes files that are not compressed through unchanged.
-        gzFile gz = gzopen(file.string().c_str(), "rb");
-        if (!gz)
-            throw StoreError("Não foi possível abrir " + file.string());
-        gzbuffer(gz, 1 << 17);
-        QByteArray out;
-        std::array<char, 1 << 16> buf;
-        for (;;) {
-            const int n = gzread(gz, buf.data(), static_cast<unsigned>(buf.size()));
-            if (n < 0) {
-                int code = 0;
-                const std::string msg = gzerror(gz, &code);
-                gzclose(gz);
-                throw StoreError("Falha ao ler " + file.string() + ": " + msg);
-            }
-            if (n == 0)
-                break;
-            out.append(buf.data(), n);
-        }
-        gzclose(gz);
-        return out;
-    }
-
     // Two-digit token of a number as sent ("4" -> "04", "00" stays).
     QString token(const QString& sent)
     {
@@ -76,12 +52,77 @@ namespace
         return t.size() < 2 ? t.rightJustified(2, u'0') : t;
     }
 
-    QString joinTokens(const QJsonArray& items)
+    // An integer sent as a JSON number or as a text of digits ("3047"); nothing else.
+    std::optional<qint64> integerOf(const QJsonValue& v)
+    {
+        if (v.isDouble()) {
+            const double d = v.toDouble();
+            if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15)
+                return static_cast<qint64>(d);
+            return std::nullopt;
+        }
+        if (v.isString()) {
+            const QString t = v.toString().trimmed();
+            if (t.isEmpty() || t.size() > 15)
+                return std::nullopt;
+            for (QChar c : t)
+                if (c < u'0' || c > u'9')
+                    return std::nullopt;
+            return t.toLongLong();
+        }
+        return std::nullopt;
+    }
+
+    // A money value sent as a JSON number or as a decimal text with a point ("1000.5").
+    std::optional<double> numberOf(const QJsonValue& v)
+    {
+        if (v.isDouble())
+            return std::isfinite(v.toDouble()) ? std::optional<double>(v.toDouble()) : std::nullopt;
+        if (v.isString()) {
+            static const QRegularExpression plain(QStringLiteral(R"(^\s*-?\d{1,15}(\.\d{1,10})?\s*$)"));
+            if (!plain.match(v.toString()).hasMatch())
+                return std::nullopt;
+            return v.toString().trimmed().toDouble();
+        }
+        return std::nullopt;
+    }
+
+    // A drawn number sent as a text of one or two digits or as a JSON integer 0..99.
+    QString numberToken(int contest, const QString& member, const QJsonValue& v)
+    {
+        const std::optional<qint64> n = integerOf(v);
+        const QString text = v.isString() ? v.toString().trimmed() : QString();
+        if (!n || *n < 0 || *n > 99 || (v.isString() && text.size() > 2))
+            fail(contest,
+                QStringLiteral("%1: item %2 não é uma dezena")
+                    .arg(member, QString::fromUtf8(QJsonDocument(QJsonArray { v }).toJson(QJsonDocument::Compact))));
+        return v.isString() ? token(text) : QStringLiteral("%1").arg(*n, 2, 10, QLatin1Char('0'));
+    }
+
+    QJsonArray arrayMember(int contest, const QJsonObject& a, const QString& member)
+    {
+        const QJsonValue v = a.value(member);
+        if (!v.isArray())
+            fail(contest, QStringLiteral("%1 ausente ou não é uma lista").arg(member));
+        return v.toArray();
+    }
+
+    QString joinTokens(int contest, const QString& member, const QJsonArray& items)
     {
         QStringList parts;
         for (const QJsonValue& v : items)
-            parts << token(v.isString() ? v.toString() : QString::number(v.toInt()));
+            parts << numberToken(contest, member, v);
         return parts.join(u' ');
+    }
+
+    QString textMember(int contest, const QJsonObject& a, const QString& member)
+    {
+        const QJsonValue v = a.value(member);
+        if (v.isNull() || v.isUndefined())
+            return {};
+        if (!v.isString())
+            fail(contest, QStringLiteral("%1 não é um texto").arg(member));
+        return v.toString();
     }
 
     // Hit code of a tier description; kExtraTier for the team or month tier.
@@ -118,13 +159,20 @@ namespace
         return std::nullopt;
     }
 
-    void putTier(int game, const QJsonObject& tier, ContestRow& row, int code)
+    void putTier(int contest, int game, const QJsonObject& tier, ContestRow& row, int code)
     {
         const std::optional<int> slot = slotOfCode(game, code);
         if (!slot)
             return; // a tier the store has no column for
-        row.qtde[*slot] = tier.value(QStringLiteral("numeroDeGanhadores")).toInteger();
-        row.prem[*slot] = tier.value(QStringLiteral("valorPremio")).toDouble();
+        const QString description = tier.value(QStringLiteral("descricaoFaixa")).toString();
+        const std::optional<qint64> winners = integerOf(tier.value(QStringLiteral("numeroDeGanhadores")));
+        if (!winners || *winners < 0)
+            fail(contest, QStringLiteral("numeroDeGanhadores da faixa \"%1\" não é um número inteiro").arg(description));
+        const std::optional<double> prize = numberOf(tier.value(QStringLiteral("valorPremio")));
+        if (!prize || *prize < 0)
+            fail(contest, QStringLiteral("valorPremio da faixa \"%1\" não é um valor").arg(description));
+        row.qtde[*slot] = *winners;
+        row.prem[*slot] = *prize;
     }
 
 } // namespace
@@ -160,55 +208,82 @@ std::string CaixaResults::monthName(std::string_view sent)
 
 std::vector<ContestRow> CaixaResults::fromAnswer(const QJsonObject& a)
 {
-    const int contest = a.value(QStringLiteral("numero")).toInt();
-    if (contest <= 0)
-        fail(contest, QStringLiteral("número de concurso ausente"));
+    const QJsonValue numero = a.value(QStringLiteral("numero"));
+    const std::optional<qint64> number = integerOf(numero);
+    if (numero.isUndefined() || numero.isNull())
+        fail(0, QStringLiteral("número de concurso ausente"));
+    if (!number || *number <= 0 || *number > 999999)
+        throw StoreError(QStringLiteral("Resposta com número de concurso inválido: %1")
+                             .arg(QString::fromUtf8(QJsonDocument(QJsonArray { numero }).toJson(QJsonDocument::Compact)))
+                             .toStdString());
+    const int contest = static_cast<int>(*number);
     const QString tipo = a.value(QStringLiteral("tipoJogo")).toString();
     const GameOfAnswer* g = nullptr;
     for (const GameOfAnswer& candidate : kGames)
         if (tipo == QLatin1String(candidate.tipoJogo))
             g = &candidate;
     if (!g)
-        fail(contest, QStringLiteral("jogo desconhecido \"%1\"").arg(tipo));
+        fail(contest, QStringLiteral("jogo desconhecido \"%1\"").arg(tipo.left(40)));
 
     ContestRow row;
     row.table = std::string(gameTable(g->game, 1));
     row.concurso = contest;
-    row.data = a.value(QStringLiteral("dataApuracao")).toString().trimmed().toStdString();
-    row.acumulado = a.value(QStringLiteral("valorAcumuladoProximoConcurso")).toDouble();
+    row.data = textMember(contest, a, QStringLiteral("dataApuracao")).trimmed().toStdString();
+    const QJsonValue acumulado = a.value(QStringLiteral("valorAcumuladoProximoConcurso"));
+    if (!acumulado.isNull() && !acumulado.isUndefined()) {
+        const std::optional<double> v = numberOf(acumulado);
+        if (!v)
+            fail(contest, QStringLiteral("valorAcumuladoProximoConcurso não é um valor"));
+        row.acumulado = *v;
+    }
 
-    const QJsonArray numbers = a.value(QStringLiteral("listaDezenas")).toArray();
+    const QString dezenas = QStringLiteral("listaDezenas");
+    const QJsonArray numbers = arrayMember(contest, a, dezenas);
     if (g->game == kSuperSete) {
         // Seven single digits in column order become the cell codes of the columns.
         QStringList cells;
-        for (qsizetype col = 0; col < numbers.size(); ++col)
-            cells << QString::number((col + 1) * 10 + numbers.at(col).toString().trimmed().toInt());
+        for (qsizetype col = 0; col < numbers.size(); ++col) {
+            const QString t = numberToken(contest, dezenas, numbers.at(col));
+            const int digit = t.toInt();
+            if (digit > 9)
+                fail(contest, QStringLiteral("listaDezenas: coluna %1 com \"%2\" em vez de um algarismo").arg(col + 1).arg(t));
+            cells << QString::number((col + 1) * 10 + digit);
+        }
         row.dezenas = cells.join(u' ').toStdString();
     } else {
-        row.dezenas = joinTokens(numbers).toStdString();
+        row.dezenas = joinTokens(contest, dezenas, numbers).toStdString();
     }
 
-    const QString extra = a.value(QStringLiteral("nomeTimeCoracaoMesSorte")).toString();
+    const QString extra = textMember(contest, a, QStringLiteral("nomeTimeCoracaoMesSorte"));
     if (g->game == kTimemania)
         row.extra = cleanTeam(extra.toStdString());
     else if (g->game == kDiaDeSorte)
         row.extra = monthName(extra.toStdString());
     else if (g->game == kMilionaria) {
-        QJsonArray trevos = a.value(QStringLiteral("trevosSorteados")).toArray();
+        const QJsonValue sent = a.value(QStringLiteral("trevosSorteados"));
+        QJsonArray trevos = sent.isArray() ? sent.toArray() : QJsonArray();
+        if (!sent.isArray() && !sent.isNull() && !sent.isUndefined())
+            fail(contest, QStringLiteral("trevosSorteados não é uma lista"));
         if (trevos.isEmpty()) {
             // Without the clover list, the clovers follow the six numbers in draw order.
             const QJsonArray ordered = a.value(QStringLiteral("dezenasSorteadasOrdemSorteio")).toArray();
             QStringList last;
             for (qsizetype i = 6; i < ordered.size(); ++i)
-                last << token(ordered.at(i).toString());
+                last << numberToken(contest, QStringLiteral("dezenasSorteadasOrdemSorteio"), ordered.at(i));
             last.sort();
             for (const QString& t : last)
                 trevos.append(t);
         }
-        row.extra = joinTokens(trevos).toStdString();
+        row.extra = joinTokens(contest, QStringLiteral("trevosSorteados"), trevos).toStdString();
     }
 
-    const QJsonArray tiers = a.value(QStringLiteral("listaRateioPremio")).toArray();
+    const QJsonValue rateio = a.value(QStringLiteral("listaRateioPremio"));
+    if (!rateio.isArray() || rateio.toArray().isEmpty())
+        fail(contest, QStringLiteral("listaRateioPremio ausente ou vazia"));
+    const QJsonArray tiers = rateio.toArray();
+    for (const QJsonValue& v : tiers)
+        if (!v.isObject())
+            fail(contest, QStringLiteral("listaRateioPremio com item que não é um objeto"));
     if (g->game != kDuplaSena) {
         for (const QJsonValue& v : tiers) {
             const QJsonObject tier = v.toObject();
@@ -216,16 +291,16 @@ std::vector<ContestRow> CaixaResults::fromAnswer(const QJsonObject& a)
             if (!code)
                 fail(contest,
                     QStringLiteral("faixa desconhecida \"%1\"")
-                        .arg(tier.value(QStringLiteral("descricaoFaixa")).toString()));
-            putTier(g->game, tier, row, *code);
+                        .arg(tier.value(QStringLiteral("descricaoFaixa")).toString().left(60)));
+            putTier(contest, g->game, tier, row, *code);
         }
         return { row };
     }
 
     ContestRow second = row;
     second.table = std::string(gameTable(kDuplaSena, 2));
-    second.dezenas
-        = joinTokens(a.value(QStringLiteral("listaDezenasSegundoSorteio")).toArray()).toStdString();
+    const QString segundo = QStringLiteral("listaDezenasSegundoSorteio");
+    second.dezenas = joinTokens(contest, segundo, arrayMember(contest, a, segundo)).toStdString();
     bool inSecond = false;
     int previous = 1000;
     for (const QJsonValue& v : tiers) {
@@ -234,20 +309,52 @@ std::vector<ContestRow> CaixaResults::fromAnswer(const QJsonObject& a)
         if (!code || *code == kExtraTier)
             fail(contest,
                 QStringLiteral("faixa desconhecida \"%1\"")
-                    .arg(tier.value(QStringLiteral("descricaoFaixa")).toString()));
+                    .arg(tier.value(QStringLiteral("descricaoFaixa")).toString().left(60)));
         if (*code >= previous || tier.value(QStringLiteral("faixa")).toInt() >= 5)
             inSecond = true;
         previous = *code;
-        putTier(kDuplaSena, tier, inSecond ? second : row, *code);
+        putTier(contest, kDuplaSena, tier, inSecond ? second : row, *code);
     }
     return { row, second };
+}
+
+QByteArray CaixaResults::readCapped(const std::filesystem::path& file, qsizetype maxBytes)
+{
+    // gzread passes files that are not compressed through unchanged.
+    gzFile gz = gzopen(file.string().c_str(), "rb");
+    if (!gz)
+        throw StoreError("Não foi possível abrir o arquivo " + file.string() + ".");
+    gzbuffer(gz, 1 << 17);
+    QByteArray out;
+    std::array<char, 1 << 16> buf;
+    for (;;) {
+        const int n = gzread(gz, buf.data(), static_cast<unsigned>(buf.size()));
+        if (n < 0) {
+            int code = 0;
+            const std::string msg = gzerror(gz, &code);
+            gzclose(gz);
+            throw StoreError("Falha ao ler o arquivo " + file.string() + " (" + msg + ").");
+        }
+        if (n == 0)
+            break;
+        if (out.size() + n > maxBytes) {
+            gzclose(gz);
+            throw StoreError("O arquivo " + file.string() + " passa de " + std::to_string(maxBytes >> 20)
+                + " MiB depois de descompactado; não foi importado.");
+        }
+        out.append(buf.data(), n);
+    }
+    gzclose(gz);
+    return out;
 }
 
 std::vector<ContestRow> CaixaResults::readText(const QByteArray& text)
 {
     std::vector<ContestRow> rows;
-    auto addAnswer = [&](const QJsonObject& o) {
-        std::vector<ContestRow> r = fromAnswer(o);
+    auto addAnswer = [&](const QJsonValue& v) {
+        if (!v.isObject())
+            throw StoreError("Resposta que não é um objeto JSON");
+        std::vector<ContestRow> r = fromAnswer(v.toObject());
         rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
     };
 
@@ -259,7 +366,7 @@ std::vector<ContestRow> CaixaResults::readText(const QByteArray& text)
             addAnswer(whole.object());
         else
             for (const QJsonValue& v : whole.array())
-                addAnswer(v.toObject());
+                addAnswer(v);
         return rows;
     }
     // ...else one answer per line.
@@ -288,7 +395,7 @@ std::vector<ContestRow> CaixaResults::readText(const QByteArray& text)
 std::vector<ContestRow> CaixaResults::readFile(const std::filesystem::path& file)
 {
     try {
-        return readText(readWholeFile(file));
+        return readText(readCapped(file));
     } catch (const StoreError& e) {
         throw StoreError(file.filename().string() + ": " + e.what());
     }

@@ -41,7 +41,12 @@ public:
     static std::vector<ContestRow> readFile(const std::filesystem::path& file);
     // The same for text already in memory.
     static std::vector<ContestRow> readText(const QByteArray& text);
-    // The row(s) of one answer.
+    // The whole content of a gzip-compressed or plain file, refused with StoreError when it would
+    // pass maxBytes once decompressed (a small file can unpack to gigabytes of blanks).
+    static constexpr qsizetype kMaxFileBytes = qsizetype(64) << 20;
+    static QByteArray readCapped(const std::filesystem::path& file, qsizetype maxBytes = kMaxFileBytes);
+    // The row(s) of one answer. Members of the wrong JSON type are refused with StoreError, never
+    // read as 0: numbers may come as JSON numbers or digit texts, money as numbers or decimal texts.
     static std::vector<ContestRow> fromAnswer(const QJsonObject& answer);
 
     // The recorded-answers file of a catalogue game ("megasena.jsonl.gz"); empty for the custom game.

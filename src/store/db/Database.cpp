@@ -162,11 +162,12 @@ namespace
         db.setDatabaseName(databaseName);
         db.setConnectOptions(options);
         if (!db.open()) {
-            const QString err = db.lastError().text();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(qtName);
-            throw StoreError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
-                                 .arg(databaseName, err)
+            // The driver's own text is English and technical; the sentence says what to check.
+            throw StoreError(QStringLiteral("Não foi possível abrir o banco de dados %1 (o arquivo pode estar "
+                                            "danificado, sem permissão de acesso ou em uso por outro programa).")
+                                 .arg(databaseName)
                                  .toStdString());
         }
         return db;

@@ -3,6 +3,7 @@
 #include "core/catalog/Games.h"
 #include "core/catalog/TInfoJogo.h"
 #include "store/db/StoreError.h"
+#include "store/db/StoreMessages.h"
 #include "store/results/ResultsCatalog.h"
 
 #include <QSqlError>
@@ -23,11 +24,11 @@ namespace
         QSqlQuery q(db);
         q.setForwardOnly(true);
         if (!q.prepare(sql))
-            throw StoreError(QStringLiteral("%1 [%2]").arg(q.lastError().text(), sql).toStdString());
+            throw StoreError(storeFailure(QStringLiteral("calcular a estimativa de prêmios"), q.lastError()));
         for (const QVariant& v : binds)
             q.addBindValue(v);
         if (!q.exec())
-            throw StoreError(QStringLiteral("%1 [%2]").arg(q.lastError().text(), sql).toStdString());
+            throw StoreError(storeFailure(QStringLiteral("calcular a estimativa de prêmios"), q.lastError()));
         // No row, or NULL from an aggregate over no rows, reads as 0.
         return q.next() ? q.value(0).toDouble() : 0.0;
     }

@@ -1,6 +1,7 @@
 #include "store/results/ResultsLimits.h"
 
 #include "store/db/StoreError.h"
+#include "store/db/StoreMessages.h"
 #include "store/results/ResultsCatalog.h"
 
 #include <QSqlError>
@@ -22,7 +23,7 @@ namespace
     {
         QSqlQuery q(db);
         if (!q.exec(sql) || !q.next())
-            throw StoreError(QStringLiteral("%1 [%2]").arg(q.lastError().text(), sql).toStdString());
+            throw StoreError(storeFailure(QStringLiteral("ler os limites dos concursos guardados"), q.lastError()));
         return q;
     }
 

@@ -1,6 +1,7 @@
 #include "store/results/TDBResultadoLoterias.h"
 
 #include "store/db/StoreError.h"
+#include "store/db/StoreMessages.h"
 #include "store/db/TABSVTX.h"
 #include "store/results/ResultsCatalog.h"
 
@@ -64,11 +65,11 @@ TResultadoSorteio TDBResultadoLoterias::ReadRange(int first, int last)
         QSqlQuery q(conn->Connection());
         q.setForwardOnly(true);
         if (!q.prepare(sql))
-            throw StoreError(q.lastError().text().toStdString());
+            throw StoreError(storeFailure(QStringLiteral("ler os resultados guardados"), q.lastError()));
         q.addBindValue(first);
         q.addBindValue(last);
         if (!q.exec())
-            throw StoreError(q.lastError().text().toStdString());
+            throw StoreError(storeFailure(QStringLiteral("ler os resultados guardados"), q.lastError()));
         std::size_t i = 0;
         const bool hasExtra = !extra.isEmpty();
         while (q.next() && i < result.size()) {
@@ -92,7 +93,7 @@ int TDBResultadoLoterias::CountContests()
     auto conn = connect(m_file);
     QSqlQuery q(conn->Connection());
     if (!q.exec(QStringLiteral("SELECT COUNT(*) AS TOTAL FROM %1").arg(tableName(*table))) || !q.next())
-        throw StoreError(q.lastError().text().toStdString());
+        throw StoreError(storeFailure(QStringLiteral("ler os resultados guardados"), q.lastError()));
     return q.value(0).toInt();
 }
 

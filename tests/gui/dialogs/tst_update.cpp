@@ -86,16 +86,21 @@ private:
         return n;
     }
 
+    // A complete Mega Sena base up to `contest` (the update fetches holes too).
     void storeMega(int contest)
     {
         {
             QSqlDatabase db = Database::openFile(QStringLiteral("tst_update_seed"), m_file);
-            ContestRow r;
-            r.table = "mega_sena";
-            r.concurso = contest;
-            r.data = "01/01/2020";
-            r.dezenas = "01 02 03 04 05 06";
-            ResultsWriter::upsert(db, { r });
+            std::vector<ContestRow> rows;
+            for (int c = 1; c <= contest; ++c) {
+                ContestRow r;
+                r.table = "mega_sena";
+                r.concurso = c;
+                r.data = "01/01/2020";
+                r.dezenas = "01 02 03 04 05 06";
+                rows.push_back(r);
+            }
+            ResultsWriter::upsert(db, rows);
         }
         QSqlDatabase::removeDatabase(QStringLiteral("tst_update_seed"));
     }
@@ -170,7 +175,7 @@ private Q_SLOTS:
         QVERIFY(!box(d, "mega_sena")->isChecked() && !box(d, "mega_sena")->isEnabled());
         QVERIFY(!update->isEnabled());
         QVERIFY(!child<QGroupBox>(&d, QStringLiteral("grupo_jogos"))->isEnabled());
-        QCOMPARE(count("mega_sena"), 4);
+        QCOMPARE(count("mega_sena"), 2703);
         QCOMPARE(m_service->paths().back(), "/v1/json/" + kServiceToken + "/megasena/listar/2701/2703");
     }
 
@@ -247,6 +252,8 @@ private Q_SLOTS:
         QCOMPARE(text(d, "lbl_erro"),
             QStringLiteral("Infelizmente ocorreram erros no processo de atualização. Tente novamente."));
         QCOMPARE(box(d, "dupla_sena")->text(), QStringLiteral("Dupla Sena - Erro na Atualização!"));
+        // Under the fixed text, the contests the base still lacks.
+        QVERIFY(text(d, "lbl_erro_detalhe").contains(QStringLiteral("Dupla Sena: concursos não obtidos: 1 a 6")));
         QVERIFY(box(d, "dupla_sena")->isChecked() && box(d, "dupla_sena")->isEnabled());
         QCOMPARE(box(d, "mega_sena")->text(), QStringLiteral("Mega Sena"));
         QVERIFY(!box(d, "mega_sena")->isEnabled());

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStackedWidget>
+#include <QStringList>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -161,8 +162,14 @@ void Tform_atualizar_novo_resultados::buildUi()
     m_errorText->setObjectName(QStringLiteral("lbl_erro"));
     m_errorText->setWordWrap(true);
     m_errorText->setAlignment(Qt::AlignCenter);
+    m_errorDetail = new QLabel(error);
+    m_errorDetail->setObjectName(QStringLiteral("lbl_erro_detalhe"));
+    m_errorDetail->setWordWrap(true);
+    m_errorDetail->setAlignment(Qt::AlignCenter);
+    m_errorDetail->setTextFormat(Qt::PlainText);
     el->addStretch(1);
     el->addWidget(m_errorText);
+    el->addWidget(m_errorDetail);
     el->addStretch(1);
     m_pages->addWidget(error);
 
@@ -300,6 +307,7 @@ void Tform_atualizar_novo_resultados::onAnalysed(
     if (!ok) {
         Q_UNUSED(why); // the window shows the fixed text; the cause is of no use to the user
         m_errorText->setText(kAnalysisError);
+        m_errorDetail->clear();
         m_pages->setCurrentIndex(PageError);
         m_retry->setVisible(true);
         Q_EMIT analysisFinished(false);
@@ -345,6 +353,12 @@ void Tform_atualizar_novo_resultados::onUpdated(bool ok, const std::vector<Updat
         showGame(int(i));
     if (!ok) {
         m_errorText->setText(kUpdateError);
+        // Name what is still missing, so a failure never hides which contests the base lacks.
+        QStringList details;
+        for (const UpdateGame& g : m_games)
+            if (!g.error.isEmpty())
+                details << g.error;
+        m_errorDetail->setText(details.join(QLatin1Char('\n')));
         m_pages->setCurrentIndex(PageError);
         m_retry->setVisible(true);
         setGroupEnabled(true);

@@ -102,6 +102,7 @@ private:
     QLabel* m_connectionText = nullptr;
     BusyAnimation* m_animation = nullptr;
     QLabel* m_errorText = nullptr;
+    QLabel* m_errorDetail = nullptr; // the contests each failed game could not get
     QLabel* m_gameText = nullptr;
     QLabel* m_contestText = nullptr;
     QProgressBar* m_progress = nullptr;
