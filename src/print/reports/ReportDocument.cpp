@@ -93,11 +93,11 @@ int ReportDocument::paint(QPagedPaintDevice& device) const
     doc.setDocumentMargin(0);
     if (!m_title.isEmpty())
         doc.setMetaInformation(QTextDocument::DocumentTitle, m_title);
-    doc.documentLayout()->setPaintDevice(&device);
-    doc.setTextWidth(pageWidth);
 
     std::vector<int> starts; // first character of each piece
     QTextCursor cursor(&doc);
+    // One edit block: the layout hears of the pieces once, not after each of thousands of them.
+    cursor.beginEditBlock();
     auto add = [&](const QString& html) {
         if (html.trimmed().isEmpty())
             return;
@@ -111,12 +111,17 @@ int ReportDocument::paint(QPagedPaintDevice& device) const
     for (const QString& row : m_parts.rows)
         add(row);
     add(m_parts.suffix);
+    cursor.endEditBlock();
     if (starts.empty())
         starts.push_back(0);
+    // Laid out in the device's own units, so fonts keep their point sizes on any resolution.
+    doc.documentLayout()->setPaintDevice(&device);
+    doc.setTextWidth(pageWidth);
 
     // The vertical extent of each piece, from the top-level blocks and tables of the document.
     QAbstractTextDocumentLayout* layout = doc.documentLayout();
     const qreal docHeight = layout->documentSize().height();
+
     std::vector<PieceSpan> spans(starts.size());
     QTextFrame* root = doc.rootFrame();
     for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
