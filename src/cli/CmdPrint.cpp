@@ -3,7 +3,6 @@
 #include "cli/CliMessages.h"
 #include "core/betline/BetLine.h"
 #include "core/catalog/Games.h"
-#include "core/catalog/TeamMonthPick.h"
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
 #include "print/listings/CheckMarksDocument.h"
@@ -146,12 +145,23 @@ int CmdPrint::runSlips(CliIo& io) const
         = papel == TipoPapel::PapelA4 ? layout.templates.papelA4 : layout.templates.volanteCef;
     const SlipTemplate tpl = SlipTemplate::carregar(dataFile("Impressao\\" + tplName));
 
-    std::vector<std::string> teams;
-    std::vector<std::string> months;
-    if (jogo == kTimemania)
-        teams = loadTeamMonthList(dataFile("config\\times.cps"));
-    if (jogo == kDiaDeSorte)
-        months = loadTeamMonthList(dataFile("config\\mes_diasorte.cps"));
+    // Club and month boxes follow the installed lists, without the selectors' "Aleatório".
+    const std::vector<std::string> names = SlipPrintJob::nomesEspeciais(jogo);
+    const std::vector<std::string> teams = jogo == kTimemania ? names : std::vector<std::string> {};
+    const std::vector<std::string> months = jogo == kDiaDeSorte ? names : std::vector<std::string> {};
+    const int surpresinhaNumbers = m_numbers > 0
+        ? m_numbers
+        : [&] {
+              const auto counts = SlipPrintJob::quantidadesAceitas(jogo, tpl, layout.dzMax);
+              return counts.empty() ? gameRules(jogo).minBet : counts.front();
+          }();
+    const auto refusal = surpresinha
+        ? SlipPrintJob::validarSurpresinha(jogo, tpl, layout.dzMax, surpresinhaNumbers)
+        : SlipPrintJob::validarLinhas(run, tpl, teams, months);
+    if (refusal) {
+        io.err << "print slips: " << refusal->titulo << ": " << refusal->texto << '\n';
+        return 1;
+    }
     const std::string footer = SlipPrintJob::rodape(
         TVTXINI(dataFile("config\\config.ini")).ReadString("config", "texto_rodape", ""));
     const int perCard = SlipPrintJob::apostasPorCartao(jogo, layout.qtdeGrupo);
@@ -162,7 +172,7 @@ int CmdPrint::runSlips(CliIo& io) const
     SlipVariables vars = SlipPrintJob::variaveis(
         jogo, layout, papel, m_surpresinha, m_teimosinha, m_cota, m_espelho, 0, m_economica);
     if (surpresinha)
-        vars.jogoQtde = m_numbers > 0 ? m_numbers : gameRules(jogo).minBet;
+        vars.jogoQtde = surpresinhaNumbers;
     auto app = guiApplication();
     SlipRenderer renderer(tpl, jogo, papel, vars);
     renderer.setTimes(teams);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # vantrix-cli print end to end on a copy of the installed data: Mega Sena slips and a listing as
-# PDF files, and a refused run (the end line past the file) with the program's message.
+# PDF files, and a refused run (the end line past the file) with the program's message; clubs and
+# months of the installed lists, Quina bets up to 15 numbers, and bad lines refused by number.
 # Arguments: vantrix-cli, results service, staged data folder, recorded results folder.
 set -euo pipefail
 CLI="$1"
@@ -31,4 +32,35 @@ set -e
 [ "$rc" != 0 ] || fail "fim além do arquivo devia recusar"
 grep -q "Cartão Fim Maior" "$WORK/err" || fail "mensagem: $(cat "$WORK/err")"
 [ ! -e "$WORK/x.pdf" ] || fail "um PDF recusado não deve existir"
+
+# Timemania on A4: the club list beside the boxes starts with the first club, the last club prints.
+printf '01 02 03 04 05 06 07 08 09 10 | FLAMENGO         /RJ\r\n11 12 13 14 15 16 17 18 19 20 | YPIRANGA/RS\r\n' >"$WORK/time.txt"
+"$CLI" print slips --game timemania --paper a4 -o "$WORK/time.pdf" "$WORK/time.txt" >/dev/null
+if command -v pdftotext >/dev/null; then
+  pdftotext "$WORK/time.pdf" "$WORK/time.txt.out"
+  grep -q "ABC" "$WORK/time.txt.out" || fail "lista de times sem ABC"
+  ! grep -q "Aleatório" "$WORK/time.txt.out" || fail "a lista de times mostra Aleatório"
+fi
+
+# Every month of the installed list prints on Dia de Sorte, December included.
+: >"$WORK/meses.txt"
+for m in JANEIRO FEVEREIRO MARÇO ABRIL MAIO JUNHO JULHO AGOSTO SETEMBRO OUTUBRO NOVEMBRO DEZEMBRO; do
+  printf '01 02 03 04 05 06 07 | %s\r\n' "$m" >>"$WORK/meses.txt"
+done
+OUT="$("$CLI" print slips --game "Dia de Sorte" -o "$WORK/meses.pdf" "$WORK/meses.txt")"
+grep -q "^4 cartões" <<<"$OUT" || fail "meses: $OUT"
+
+# Quina takes up to 15 numbers on its installed layout.
+printf '01 02 03 04 05 06 07 08 09 10 11 12 13 14 15\r\n' >"$WORK/quina.txt"
+"$CLI" print slips --game quina -o "$WORK/quina.pdf" "$WORK/quina.txt" >/dev/null || fail "Quina de 15 números recusada"
+
+# A bad line stops the run before any file is written, naming the line.
+printf '01 02 03 04 05 06\r\n01 02 03 04 05 99\r\n' >"$WORK/ruim.txt"
+set +e
+"$CLI" print slips --game megasena -o "$WORK/ruim.pdf" "$WORK/ruim.txt" >/dev/null 2>"$WORK/err"
+rc=$?
+set -e
+[ "$rc" != 0 ] || fail "linha inválida devia recusar"
+grep -q "Linha Inválida: A linha 2" "$WORK/err" || fail "mensagem: $(cat "$WORK/err")"
+[ ! -e "$WORK/ruim.pdf" ] || fail "um PDF recusado não deve existir"
 echo ok

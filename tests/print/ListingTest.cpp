@@ -2,7 +2,9 @@
 
 #include "core/progress/Progress.h"
 #include "print/listings/CheckMarksDocument.h"
+#include "PdfText.h"
 #include "print/listings/ListingDocument.h"
+#include "core/settings/TVTXINI.h"
 #include "support/TestEnv.h"
 
 #include <QGuiApplication>
@@ -66,6 +68,86 @@ TEST(ListingTest, PdfHoldsEveryLinePageByPage)
     ASSERT_TRUE(ListingDocument({}).writePdf(tmp / "vazia.pdf", &error));
     EXPECT_EQ(countPages(vtxtest::readFile(tmp / "vazia.pdf")), 1);
     EXPECT_FALSE(ListingDocument(lines).writePdf(tmp / "nada" / "x.pdf", &error));
+}
+
+TEST(ListingTest, LongLinesContinueBelowInsteadOfBeingCut)
+{
+    ensureListingApp();
+    vtxtest::TempDir tmp;
+    // Lotomania lines: 50 numbers, 149 characters.
+    std::vector<std::string> lines;
+    for (int l = 0; l < 3; ++l) {
+        std::string line;
+        for (int i = 0; i < 50; ++i) {
+            const int n = (i * 2 + l) % 100;
+            line += (i ? " " : "") + std::string(n < 10 ? "0" : "") + std::to_string(n);
+        }
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines[0].size(), 149u);
+    const auto wrapped = ListingDocument::quebrar(lines, 80);
+    ASSERT_EQ(wrapped.size(), 6u);
+    EXPECT_LE(wrapped[0].size(), 80);
+    EXPECT_TRUE(wrapped[1].startsWith(QStringLiteral("   ")));
+    EXPECT_EQ(wrapped[0] + QLatin1Char(' ') + wrapped[1].trimmed(), QString::fromStdString(lines[0]));
+
+    ListingDocument doc(lines);
+    ASSERT_TRUE(doc.writePdf(tmp / "lotomania.pdf"));
+    bool ok = false;
+    const auto pages = vtxtest::readPdf(tmp / "lotomania.pdf", &ok);
+    ASSERT_TRUE(ok) << "pdftotext (poppler-utils) is needed";
+    ASSERT_EQ(pages.size(), 1u);
+    int numbers = 0;
+    for (const auto& w : pages[0].words)
+        if (w.text.size() == 2 && w.text.at(0).isDigit() && w.text.at(1).isDigit() && w.height > 6)
+            ++numbers;
+    EXPECT_EQ(numbers, 150);
+}
+
+TEST(ListingTest, MarginsHeaderAndFooterFollowTheSettings)
+{
+    ensureListingApp();
+    vtxtest::TempDir tmp;
+    const auto config = tmp / "config.ini";
+    vtxtest::writeFile(config, "[config]\r\ntexto_rodape=\r\n");
+    const ListingSettings standard = ListingSettings::ler(config);
+    EXPECT_EQ(standard.cabecalho1, QStringLiteral("Página: $PAGENUM$ de $PAGECOUNT$"));
+    EXPECT_TRUE(standard.partirLinhas);
+
+    ListingSettings s = standard;
+    s.margemEsquerda = 30;
+    s.cabecalho2 = QStringLiteral("Bolão da Firma - $TITLE$");
+    s.rodape = QStringLiteral("folha $PAGENUM$");
+    s.numerarLinhas = true;
+    s.tamanhoFonte = 12;
+    s.gravar(config);
+    const ListingSettings back = ListingSettings::ler(config);
+    EXPECT_EQ(back.cabecalho2, s.cabecalho2);
+    EXPECT_EQ(back.rodape, s.rodape);
+    EXPECT_DOUBLE_EQ(back.margemEsquerda, 30);
+    EXPECT_TRUE(back.numerarLinhas);
+    EXPECT_DOUBLE_EQ(back.tamanhoFonte, 12);
+    EXPECT_EQ(TVTXINI(config).ReadString("config", "texto_rodape", "x"), ""); // the rest of the file stays
+
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 12; ++i)
+        lines.push_back("01 02 03 04 05 " + std::to_string(10 + i));
+    ListingDocument doc(lines, QStringLiteral("Meus Jogos"));
+    doc.setSettings(back);
+    ASSERT_TRUE(doc.writePdf(tmp / "config.pdf"));
+    bool ok = false;
+    const auto pages = vtxtest::readPdf(tmp / "config.pdf", &ok);
+    ASSERT_TRUE(ok) << "pdftotext (poppler-utils) is needed";
+    ASSERT_EQ(pages.size(), 1u);
+    const QString text = pages[0].text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Bolão da Firma - Meus Jogos"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("folha 1")));
+    EXPECT_TRUE(text.contains(QStringLiteral("12: 01 02 03 04 05 22")));
+    // Twelve-point lines, starting 30 mm from the left edge.
+    const vtxtest::PdfWord* first = pages[0].find(QStringLiteral("01:"));
+    ASSERT_TRUE(first);
+    EXPECT_NEAR(first->x, 30 / 25.4 * 72, 2);
+    EXPECT_GT(first->height, 11);
 }
 
 namespace {

@@ -3,6 +3,8 @@
 #include "print/reports/ReportDataSet.h"
 #include "print/reports/ReportDocument.h"
 #include "print/reports/ReportTemplate.h"
+#include "print/reports/StatisticsReports.h"
+#include "PdfText.h"
 #include "store/db/Database.h"
 #include "store/db/StoreError.h"
 #include "store/results/ResultsCatalog.h"
@@ -10,6 +12,7 @@
 #include "support/TestEnv.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSqlQuery>
@@ -221,4 +224,40 @@ TEST(ReportDocumentTest, LongReportsBreakBetweenRowsOverSeveralPages)
     probe.setPageSize(QPageSize(QPageSize::A4));
     probe.setResolution(300);
     EXPECT_GT(report.paint(probe), 3); // 400 paragraphs do not fit on a few A4 pages
+}
+
+TEST(StatisticsReportsTest, FrequencyListAndChartPages)
+{
+    ensureApp();
+    vtxtest::TempDir tmp;
+    std::vector<std::pair<QString, QString>> rows;
+    for (int n = 1; n <= 60; ++n)
+        rows.emplace_back(QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')), QString::number(300 + n));
+    const ReportDocument doc
+        = StatisticsReports::lista(StatisticsReports::Frequencia, QStringLiteral("Mega Sena"), 1, 2800, rows);
+    EXPECT_EQ(doc.title(), QStringLiteral("Estatísticas da Mega Sena"));
+    EXPECT_EQ(doc.parts().rows.size(), 20);
+    const QString text = doc.plainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Estatística do(s) concurso(s) 1 ao 2800")));
+    EXPECT_TRUE(text.contains(QStringLiteral("QTDE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("360")));
+    ASSERT_TRUE(doc.writePdf(tmp / "freq.pdf"));
+    bool ok = false;
+    const auto pages = vtxtest::readPdf(tmp / "freq.pdf", &ok);
+    ASSERT_TRUE(ok) << "pdftotext (poppler-utils) is needed";
+    ASSERT_EQ(pages.size(), 1u);
+    const vtxtest::PdfWord* qtde = pages[0].find(QStringLiteral("QTDE"));
+    ASSERT_TRUE(qtde);
+    EXPECT_GT(qtde->height, 7.0);
+    EXPECT_TRUE(pages[0].find(QStringLiteral("360")));
+
+    const ReportDocument atrasos = StatisticsReports::lista(StatisticsReports::Atrasos, QStringLiteral("Quina"), 5, 9, {});
+    EXPECT_TRUE(atrasos.plainText().contains(QStringLiteral("Estatística de atrasos do(s) concurso(s) 5 ao 9")));
+    EXPECT_TRUE(atrasos.plainText().contains(QStringLiteral("ATRASO")));
+
+    QImage chart(400, 200, QImage::Format_RGB32);
+    chart.fill(Qt::white);
+    QPdfWriter writer(QString::fromStdString((tmp / "grafico.pdf").string()));
+    EXPECT_EQ(StatisticsReports::imprimirGrafico(writer, chart, QStringLiteral("Frequência")), 1);
+    EXPECT_EQ(StatisticsReports::imprimirGrafico(writer, QImage(), QStringLiteral("x")), 0);
 }

@@ -1,6 +1,8 @@
 // Card layouts, the cards built from bet lines, the boxes they mark and the card PDF.
 
 #include "core/catalog/Games.h"
+#include "core/catalog/TeamMonthPick.h"
+#include "core/text/TextCase.h"
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
 #include "print/slips/SlipPrintJob.h"
@@ -9,10 +11,13 @@
 #include "print/slips/SlipTemplate.h"
 #include "print/slips/TConfigImpressaoCartao.h"
 #include "store/db/Database.h"
+#include "PdfText.h"
 #include "support/TestEnv.h"
 
 #include <QGuiApplication>
+#include <QProcess>
 #include <QSqlQuery>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <regex>
@@ -67,6 +72,12 @@ int pdfPages(const std::filesystem::path& file)
     const std::string bytes = vtxtest::readFile(file);
     static const std::regex page(R"(/Type\s*/Page[^s])");
     return int(std::distance(std::sregex_iterator(bytes.begin(), bytes.end(), page), std::sregex_iterator()));
+}
+
+// The installed lists are read through the data root, as the page and the command line read them.
+void useStagedDataRoot()
+{
+    ::setenv("VANTRIX_DATA_ROOT", vtxtest::stagedData().string().c_str(), 1);
 }
 
 std::vector<std::string> seven()
@@ -396,6 +407,7 @@ TEST(SlipCardsTest, RefusalsInOrder)
             "O template escolhido não é compatível com a quantidade de dezenas escolhidas",
             [](SlipRunInput& in) {
                 in.jogo = kQuina;
+                in.layout.dzMax = 0;
                 in.linhas[0] = "01 02 03 04 05 06 07 08";
             } },
         { "Defina um tipo de jogo", "Defina um tipo de jogo para ser imprimido!",
@@ -433,11 +445,16 @@ TEST(SlipCardsTest, RefusalsInOrder)
         EXPECT_EQ(refusal->titulo, c.titulo);
         EXPECT_EQ(refusal->texto, c.texto);
     }
-    // A Quina layout past index 5 takes larger bets; a bet with its team passes.
+    // A Quina layout past index 5, or one stating its largest bet (the installed one: 15), takes
+    // larger bets; a bet with its team passes.
     SlipRunInput quina = base();
     quina.jogo = kQuina;
     quina.layout.indice = 6;
     quina.linhas[0] = "01 02 03 04 05 06 07 08";
+    EXPECT_FALSE(SlipPrintJob::validar(quina));
+    quina.layout.indice = 0;
+    quina.layout.dzMax = 15;
+    quina.linhas[0] = "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15";
     EXPECT_FALSE(SlipPrintJob::validar(quina));
     SlipRunInput team = base();
     team.jogo = kTimemania;
@@ -500,4 +517,242 @@ TEST(SlipPrintTableTest, ReplacesTheGamesRecords)
         EXPECT_FALSE(q.next());
     }
     QSqlDatabase::removeDatabase(QStringLiteral("slips_test"));
+}
+
+TEST(SlipMarksTest, EveryInstalledMonthAndClubLandsOnItsOwnBox)
+{
+    useStagedDataRoot();
+    const std::vector<std::string> meses = SlipPrintJob::nomesEspeciais(kDiaDeSorte);
+    const std::vector<std::string> times = SlipPrintJob::nomesEspeciais(kTimemania);
+    ASSERT_EQ(meses.size(), 12u);
+    ASSERT_EQ(times.size(), 80u);
+    EXPECT_EQ(meses.front(), "Janeiro");
+    EXPECT_EQ(meses.back(), "Dezembro");
+    // The generators write the selector's entries in upper case: the same text must find its box.
+    const std::vector<std::string> selector
+        = loadTeamMonthList(resolveDataPath(vtxtest::stagedData(), "config\\times.cps"));
+    ASSERT_EQ(selector.size(), 81u);
+
+    const SlipTemplate diaDeSorte = installedTemplate(kDiaDeSorte);
+    const std::vector<std::string> rotulos { "JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT",
+        "NOV", "DEZ" };
+    ASSERT_EQ(diaDeSorte.meses.rotulos, rotulos);
+    for (int m = 0; m < 12; ++m) {
+        SCOPED_TRACE(meses[std::size_t(m)]);
+        for (const std::string& written : { toUpperPt(meses[std::size_t(m)]), meses[std::size_t(m)] }) {
+            const std::vector<std::string> lines { "01 02 03 04 05 06 07 | " + written };
+            const auto cards = SlipPrintJob::montarCartoes(
+                kDiaDeSorte, lines, 1, 1, 3, TipoPapel::VolanteCef, "", {}, meses);
+            ASSERT_EQ(cards.size(), 1u);
+            const auto marks
+                = SlipRenderer(diaDeSorte, kDiaDeSorte, TipoPapel::VolanteCef, SlipVariables {}).marcas(cards[0]);
+            std::vector<int> months;
+            for (const auto& mk : marks)
+                if (mk.parte == "mes")
+                    months.push_back(mk.indice);
+            EXPECT_EQ(months, std::vector<int> { m });
+        }
+    }
+
+    const SlipTemplate timemania = installedTemplate(kTimemania);
+    std::set<std::pair<double, double>> places;
+    for (int t = 0; t < 80; ++t) {
+        const std::string club = toUpperPt(selector[std::size_t(t + 1)]);
+        SCOPED_TRACE(club);
+        const auto cards = SlipPrintJob::montarCartoes(kTimemania, { "01 02 03 04 05 06 07 08 09 10 | " + club }, 1,
+            1, 1, TipoPapel::VolanteCef, "", times, {});
+        ASSERT_EQ(cards.size(), 1u);
+        EXPECT_EQ(cards[0].timeCoracao, t);
+        const auto marks
+            = SlipRenderer(timemania, kTimemania, TipoPapel::VolanteCef, SlipVariables {}).marcas(cards[0]);
+        const SlipMark* box = nullptr;
+        for (const auto& mk : marks)
+            if (mk.parte == "time")
+                box = &mk;
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->indice, t);
+        places.insert({ box->caixa.x, box->caixa.y });
+    }
+    EXPECT_EQ(places.size(), 80u);
+    // Typed by hand, without the padding of the list, a club is still found.
+    EXPECT_EQ(SlipPrintJob::posicaoNome(times, "Flamengo/RJ"), SlipPrintJob::posicaoNome(times, "FLAMENGO         /RJ"));
+    EXPECT_EQ(SlipPrintJob::posicaoNome(times, "Aleatório"), -1);
+    EXPECT_EQ(SlipPrintJob::posicaoNome(times, ""), -1);
+
+    // A Timemania Surpresinha marks the club chosen in the selector (its entry 0 is "Aleatório").
+    SlipVariables v = SlipPrintJob::variaveis(
+        kTimemania, TLayoutImpressao {}, TipoPapel::VolanteCef, 1, 0, 0, false, 1 + 1, false);
+    v.jogoQtde = 10;
+    auto clubOf = [&](const SlipVariables& vars) {
+        for (const auto& mk : SlipRenderer(timemania, kTimemania, TipoPapel::VolanteCef, vars).marcas({}))
+            if (mk.parte == "time")
+                return mk.indice;
+        return -1;
+    };
+    EXPECT_EQ(clubOf(v), 0);
+    v.nTime = 1;
+    EXPECT_EQ(clubOf(v), -1);
+}
+
+TEST(SlipPdfTest, A4ClubListStartsWithTheFirstClub)
+{
+    ensureGuiApp();
+    useStagedDataRoot();
+    vtxtest::TempDir tmp;
+    const auto times = SlipPrintJob::nomesEspeciais(kTimemania);
+    const auto cards = SlipPrintJob::montarCartoes(kTimemania, { "01 02 03 04 05 06 07 08 09 10 | YPIRANGA/RS" }, 1,
+        1, 1, TipoPapel::PapelA4, "", times, {});
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(cards[0].timeCoracao, 79);
+    SlipRenderer r(installedTemplate(kTimemania), kTimemania, TipoPapel::PapelA4, SlipVariables {});
+    r.setTimes(times);
+    const auto file = tmp / "timemania.pdf";
+    ASSERT_TRUE(r.writePdf(file, cards, QStringLiteral("Timemania")));
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), { QString::fromStdString(file.string()), QStringLiteral("-") });
+    if (!text.waitForFinished(20000) || text.exitCode() != 0)
+        GTEST_SKIP() << "pdftotext (poppler-utils) not available";
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_FALSE(out.contains(QStringLiteral("Aleatório")));
+    EXPECT_TRUE(out.contains(QStringLiteral("ABC")));
+    EXPECT_TRUE(out.contains(QStringLiteral("YPIRANGA")));
+}
+
+TEST(SlipCardsTest, EveryLineIsCheckedAgainstTheCardBeforePrinting)
+{
+    useStagedDataRoot();
+    auto run = [](int jogo, std::vector<std::string> lines, int dzMax) {
+        SlipRunInput in;
+        in.jogo = jogo;
+        in.linhas = std::move(lines);
+        in.inicio = 1;
+        in.fim = int(in.linhas.size());
+        in.origem = "[Filtro]";
+        in.layout.indice = 0;
+        in.layout.dzMax = dzMax;
+        return in;
+    };
+    auto check = [&](int jogo, std::vector<std::string> lines, int dzMax = 0) {
+        const SlipRunInput in = run(jogo, std::move(lines), dzMax);
+        return SlipPrintJob::validarLinhas(
+            in, installedTemplate(jogo), SlipPrintJob::nomesEspeciais(kTimemania), SlipPrintJob::nomesEspeciais(kDiaDeSorte));
+    };
+    struct Case {
+        int jogo;
+        std::vector<std::string> lines;
+        int dzMax;
+        const char* expected; // nullptr: accepted; else a piece of the refusal text
+    };
+    const std::vector<Case> cases {
+        { kMegaSena, { "01 02 03 04 05 06", "abc def" }, 15, "A linha 2 (\"abc def\") não pode ser impressa: \"abc\"" },
+        { kMegaSena, { "01 02 03 04 05 99" }, 15, "linha 1 (\"01 02 03 04 05 99\") não pode ser impressa: o número 99 não existe" },
+        { kMegaSena, { "01 02 03 04 05 05" }, 15, "o número 05 está repetido" },
+        { kMegaSena, { "01 02 03 04 05" }, 15, "aceita apostas de 6 a 15 números, a linha tem 5" },
+        { kMegaSena, { "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 16" }, 0, "6 a 15 números, a linha tem 16" },
+        { kMegaSena, { "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15" }, 15, nullptr },
+        { kQuina, { "01 02 03 04 05 06 07 08 09 10 11 12 13 14 15", "01 02 03 04 05 06 07 08" }, 15, nullptr },
+        { kLotomania, { "01 02 03" }, 50, "a linha tem 3" },
+        { kTimemania, { "01 02 03 04 05 06 07 08 09 10 | FLAMENGO/RJ", "01 02 03 04 05 06 07 08 09 10" }, 10,
+            "linha 2 (\"01 02 03 04 05 06 07 08 09 10\") não pode ser impressa: falta o time do coração" },
+        { kTimemania, { "01 02 03 04 05 06 07 08 09 10 | ALEATÓRIO" }, 10, "o time \"ALEATÓRIO\" não está na lista" },
+        { kDiaDeSorte, { "01 02 03 04 05 06 07 | DEZEMBRO", "01 02 03 04 05 06 31 | Março" }, 15, nullptr },
+        { kDiaDeSorte, { "01 02 03 04 05 06 07 | Marco" }, 15, "o mês \"Marco\" não está na lista de meses" },
+        { kDiaDeSorte, { "01 02 03 04 05 06 32 | Maio" }, 15, "o número 32 não existe" },
+        { kMilionaria, { "01 02 03 04 05 06 | 1 2", "01 02 03 04 05 06 | 1 7" }, 12, "linha 2" },
+        { kMilionaria, { "01 02 03 04 05 06 | 1" }, 12, "de 2 a 6 trevos" },
+        { kSuperSete, { "10 20 30 40 50 60 70", "10 11 12 13 20 30 40 50 60 70" }, 21, "a coluna 1 tem 4" },
+        { kSuperSete, { "10 20 30 40 50 60" }, 21, "a linha tem 6" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines.back());
+        const auto refusal = check(c.jogo, c.lines, c.dzMax);
+        if (!c.expected) {
+            EXPECT_FALSE(refusal) << refusal->texto;
+            continue;
+        }
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->titulo, "Linha Inválida");
+        EXPECT_NE(refusal->texto.find(c.expected), std::string::npos) << refusal->texto;
+    }
+    // Only the lines in the range are checked.
+    SlipRunInput in = run(kMegaSena, { "01 02 03 04 05 06", "xx" }, 15);
+    in.fim = 1;
+    EXPECT_FALSE(SlipPrintJob::validarLinhas(in, installedTemplate(kMegaSena), {}, {}));
+
+    // A Surpresinha asks only for counts the card has boxes for.
+    EXPECT_EQ(SlipPrintJob::quantidadesAceitas(kMegaSena, installedTemplate(kMegaSena), 15).back(), 15);
+    EXPECT_FALSE(SlipPrintJob::validarSurpresinha(kMegaSena, installedTemplate(kMegaSena), 15, 15));
+    const auto tooMany = SlipPrintJob::validarSurpresinha(kMegaSena, installedTemplate(kMegaSena), 15, 16);
+    ASSERT_TRUE(tooMany);
+    EXPECT_EQ(tooMany->texto, "Este volante não marca uma Surpresinha de 16 números. Escolha 6 a 15 números.");
+    EXPECT_TRUE(SlipPrintJob::validarSurpresinha(kQuina, installedTemplate(kQuina), 15, 4));
+    EXPECT_FALSE(SlipPrintJob::validarSurpresinha(kLotomania, installedTemplate(kLotomania), 50, 50));
+}
+
+TEST(SlipCalibrationTest, ScalesAreSavedPerLayoutAndStretchTheMarks)
+{
+    ensureGuiApp();
+    vtxtest::TempDir tmp;
+    const auto ini = tmp / "informacao_impressao.ini";
+    std::filesystem::copy_file(installedIni(), ini);
+    EXPECT_DOUBLE_EQ(TConfigImpressaoCartao::LerLayout(ini, kMegaSena, 0).escalaX, 1.0);
+    TConfigImpressaoCartao::SalvarMedidas(ini, kMegaSena, 0, 0.3, -0.2);
+    TConfigImpressaoCartao::SalvarEscala(ini, kMegaSena, 0, 1.02, 0.99);
+    const TLayoutImpressao l = TConfigImpressaoCartao::LerLayout(ini, kMegaSena, 0);
+    EXPECT_DOUBLE_EQ(l.topo, 0.3);
+    EXPECT_DOUBLE_EQ(l.esquerda, -0.2);
+    EXPECT_DOUBLE_EQ(l.escalaX, 1.02);
+    EXPECT_DOUBLE_EQ(l.escalaY, 0.99);
+    // Other games keep theirs.
+    EXPECT_DOUBLE_EQ(TConfigImpressaoCartao::LerLayout(ini, kQuina, 0).escalaX, 1.0);
+
+    const SlipTemplate t = installedTemplate(kMegaSena);
+    SlipCard card;
+    card.dz[0] = "01 02 03 04 05 60";
+    const SlipVariables v = SlipPrintJob::variaveis(kMegaSena, l, TipoPapel::VolanteCef, 0, 0, 0, false, 0, false);
+    const auto marks = SlipRenderer(t, kMegaSena, TipoPapel::VolanteCef, v).marcas(card);
+    const SlipMark* sixty = find(marks, "numero", 0, 59);
+    ASSERT_TRUE(sixty);
+    const auto box = t.numeros.caixa(59, 0);
+    EXPECT_NEAR(sixty->caixa.x, -2 + box->x * 1.02, 1e-9);
+    EXPECT_NEAR(sixty->caixa.y, 3 + box->y * 0.99, 1e-9);
+    EXPECT_DOUBLE_EQ(sixty->caixa.w, box->w);
+    // Plain paper ignores the printer's calibration.
+    const SlipVariables a4 = SlipPrintJob::variaveis(kMegaSena, l, TipoPapel::PapelA4, 0, 0, 0, false, 0, false);
+    EXPECT_DOUBLE_EQ(a4.escalaX, 1.0);
+    EXPECT_DOUBLE_EQ(a4.topo, 0.0);
+}
+
+TEST(SlipCalibrationTest, CalibrationPageHasRulersCrossesAndTheCardSize)
+{
+    ensureGuiApp();
+    vtxtest::TempDir tmp;
+    const SlipTemplate t = installedTemplate(kMegaSena);
+    SlipVariables v;
+    v.topo = 0.5;
+    v.esquerda = 0.25;
+    const SlipRenderer r(t, kMegaSena, TipoPapel::VolanteCef, v);
+    const auto [a, b] = r.crucesCalibracao();
+    const auto first = t.numeros.caixa(0, 0);
+    EXPECT_DOUBLE_EQ(a.first, 2.5 + first->x + first->w / 2);
+    EXPECT_DOUBLE_EQ(a.second, 5 + first->y + first->h / 2);
+    EXPECT_GT(b.first, a.first);
+    EXPECT_GT(b.second, a.second);
+
+    const auto file = tmp / "calibracao.pdf";
+    QString error;
+    ASSERT_TRUE(r.writeCalibracaoPdf(file, QStringLiteral("Volante Mega-Sena"), &error)) << error.toStdString();
+    bool ok = false;
+    const auto pages = vtxtest::readPdf(file, &ok);
+    ASSERT_TRUE(ok) << "pdftotext (poppler-utils) is needed";
+    ASSERT_EQ(pages.size(), 1u);
+    // The page is the card itself, so the rulers start at the paper's edges.
+    EXPECT_NEAR(pages[0].width, t.largura / 25.4 * 72, 1.0);
+    EXPECT_NEAR(pages[0].height, t.altura / 25.4 * 72, 1.0);
+    const QString text = pages[0].text();
+    EXPECT_TRUE(text.contains(QStringLiteral("Calibração:"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Volante Mega-Sena")));
+    EXPECT_TRUE(pages[0].find(QStringLiteral("A")));
+    EXPECT_TRUE(pages[0].find(QStringLiteral("B")));
+    EXPECT_TRUE(pages[0].find(QStringLiteral("5"))); // the 5 cm mark of the rulers
 }

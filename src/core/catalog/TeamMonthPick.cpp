@@ -41,6 +41,13 @@ std::vector<std::string> loadTeamMonthList(const std::filesystem::path& cpsFile)
     return teamMonthEntries(decodeTextFile(ss.str()));
 }
 
+std::vector<std::string> loadTeamMonthNames(const std::filesystem::path& cpsFile)
+{
+    std::vector<std::string> names = loadTeamMonthList(cpsFile);
+    names.erase(names.begin());
+    return names;
+}
+
 std::string pickTeamOrMonth(const std::vector<std::string>& entries, int chosenIndex, Random& rng)
 {
     if (chosenIndex >= 1) {

@@ -21,6 +21,10 @@ std::vector<std::string> teamMonthEntries(std::string_view fileText);
 // cannot be read.
 std::vector<std::string> loadTeamMonthList(const std::filesystem::path& cpsFile);
 
+// The file's names alone, without "Aleatório": position i is the i-th club or month, the order of
+// the boxes on the betting slip. Throws like loadTeamMonthList.
+std::vector<std::string> loadTeamMonthNames(const std::filesystem::path& cpsFile);
+
 // The entry at chosenIndex in upper case; index 0 ("Aleatório", or below 0: nothing chosen) draws one of the
 // entries 1..last anew on every call. Empty when the list has no entry besides "Aleatório"; an index past the
 // end throws std::out_of_range.

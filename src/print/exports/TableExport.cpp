@@ -1,6 +1,8 @@
 #include "print/exports/TableExport.h"
 
+#include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
+#include "print/reports/ReportDocument.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -102,22 +104,42 @@ bool writeXlsx(const ExportTable& t, const QString& file, QString* error)
     return true;
 }
 
+// The table as report pieces: the title and the column captions, then one piece per row with the
+// same column widths, so pages break between rows and long lines wrap inside their cell.
+print::ReportParts pdfParts(const ExportTable& t)
+{
+    print::ReportParts p;
+    p.css = QStringLiteral("body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 9pt; }"
+                           "h3 { font-size: 13pt; margin-top: 0px; margin-bottom: 6px; }"
+                           "th { background-color: #DDDDDD; text-align: left; }"
+                           "td { font-family: \"DejaVu Sans Mono\", monospace; }");
+    int total = 0;
+    for (const ExportColumn& c : t.columns)
+        total += std::max(1, c.width);
+    QStringList widths;
+    for (const ExportColumn& c : t.columns)
+        widths << QString::number(std::max(1, 100 * std::max(1, c.width) / std::max(1, total))) + QLatin1Char('%');
+    QString head = QStringLiteral("<h3>%1</h3><table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\"><tr>")
+                       .arg(htmlEscaped(t.header));
+    for (std::size_t c = 0; c < t.columns.size(); ++c)
+        head += QStringLiteral("<th width=\"%1\">%2</th>").arg(widths[qsizetype(c)], htmlEscaped(t.columns[c].caption));
+    p.prefix = head + QStringLiteral("</tr></table>");
+    p.rows.reserve(qsizetype(t.rows.size()));
+    for (const QStringList& row : t.rows) {
+        QString html = QStringLiteral(
+            "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" style=\"border-top: 1px solid #BBBBBB;\"><tr>");
+        for (int c = 0; c < row.size() && c < widths.size(); ++c)
+            html += QStringLiteral("<td width=\"%1\">%2</td>").arg(widths[c], htmlEscaped(row[c]));
+        p.rows.append(html + QStringLiteral("</tr></table>"));
+    }
+    return p;
+}
+
 bool writePdf(const ExportTable& t, const QString& file, QString* error)
 {
-    const QString temp = file + QStringLiteral(".parcial");
-    {
-        QPdfWriter pdf(temp);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setTitle(t.header);
-        pdf.setCreator(QStringLiteral("Vantrix Studio"));
-        QTextDocument doc;
-        doc.setHtml(htmlOf(t));
-        doc.setPageSize(QSizeF(pdf.width(), pdf.height()));
-        doc.print(&pdf);
-    }
-    QFile::remove(file);
-    if (!QFileInfo::exists(temp) || !QFile::rename(temp, file)) {
-        QFile::remove(temp);
+    const print::ReportDocument doc(pdfParts(t), t.header);
+    QString why;
+    if (!doc.writePdf(pathFromUtf8(file.toStdString()), &why)) {
         if (error)
             *error = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(file);
         return false;

@@ -1,5 +1,8 @@
 #include "print/pools/PoolReceipts.h"
 
+#include "core/settings/DataPaths.h"
+#include "print/reports/ReportDocument.h"
+
 #include <QFile>
 #include <QPageSize>
 #include <QPdfWriter>
@@ -53,58 +56,75 @@ bool PoolReceipts::gravarTabela(QSqlDatabase db, const std::vector<CotaBolao>& c
     return true;
 }
 
+namespace {
+
+const QString kCss = QStringLiteral("body { font-family: \"DejaVu Sans\", Arial, sans-serif; font-size: 10pt; }"
+                                    "h2 { font-size: 14pt; margin-top: 4px; margin-bottom: 4px; }"
+                                    "p { margin-top: 2px; margin-bottom: 2px; }"
+                                    "p.corte { color: #888888; font-size: 8pt; }"
+                                    "tt { font-family: \"DejaVu Sans Mono\", monospace; font-size: 9pt; }");
+
+// One receipt, cut lines included, so a page never separates a receipt from its cut lines.
+QString receipt(const CotaBolao& c, bool linhasCorte, bool negrito)
+{
+    const QString cut = QStringLiteral("<p class=\"corte\">&#9986; - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
+                                       "- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - -</p>");
+    QString out;
+    if (linhasCorte)
+        out += cut;
+    out += QStringLiteral("<h2>%1</h2>").arg(esc(c.titulo));
+    out += QStringLiteral("<table cellpadding=\"2\">"
+                          "<tr><td><b>Cota:</b></td><td>%1 de %2</td><td>&nbsp;&nbsp;<b>Concurso:</b></td><td>%3</td></tr>"
+                          "<tr><td><b>Modalidade:</b></td><td>%4</td><td>&nbsp;&nbsp;<b>Valor Cota:</b></td><td>%5</td></tr>"
+                          "</table>")
+               .arg(esc(c.cotan), esc(c.qtdeCotas), esc(c.concurso), esc(c.modalidade), esc(c.valorCota));
+    out += QStringLiteral("<p><b>Premiação:</b> %1</p>").arg(esc(c.premiacao));
+    out += QStringLiteral("<p><b>Dezenas Participantes:</b> %1</p>").arg(esc(c.dezenasPart));
+    if (!c.grupos.empty())
+        out += QStringLiteral("<p><b>Grupos:</b><br><tt>%1</tt></p>").arg(esc(c.grupos));
+    if (!c.jogos.empty()) {
+        // Bold receipts carry their own <b> marks; the rest is escaped. Blanks keep the columns.
+        QString jogos = negrito ? q(c.jogos) : q(c.jogos).toHtmlEscaped();
+        jogos.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        jogos.replace(QStringLiteral("  "), QStringLiteral("&nbsp; "));
+        jogos.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
+        out += QStringLiteral("<p><b>Jogos:</b><br><tt>%1</tt></p>").arg(jogos);
+    }
+    if (!c.info.empty())
+        out += QStringLiteral("<p><b>Informações:</b> %1</p>").arg(esc(c.info));
+    if (linhasCorte)
+        out += cut;
+    else
+        out += QStringLiteral("<p>&nbsp;</p>");
+    return out;
+}
+
+print::ReportParts parts(const std::vector<CotaBolao>& cotas, bool linhasCorte, bool negrito)
+{
+    print::ReportParts p;
+    p.css = kCss;
+    for (const CotaBolao& c : cotas)
+        p.rows.append(receipt(c, linhasCorte, negrito));
+    return p;
+}
+
+} // namespace
+
 QString PoolReceipts::html(const std::vector<CotaBolao>& cotas, bool linhasCorte, bool negrito)
 {
-    const QString cut = QStringLiteral("<p style=\"color:#888\">- - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - - "
-                                       "- - - - - - - - - - - - - - - - - -</p>");
-    QString out = QStringLiteral("<html><body style=\"font-family: sans-serif; font-size: 10pt\">");
-    for (std::size_t i = 0; i < cotas.size(); ++i) {
-        const CotaBolao& c = cotas[i];
-        const bool last = i + 1 == cotas.size();
-        out += last ? QStringLiteral("<div>") : QStringLiteral("<div style=\"page-break-after: always\">");
-        if (linhasCorte)
-            out += cut;
-        out += QStringLiteral("<h2>%1</h2>").arg(esc(c.titulo));
-        out += QStringLiteral("<table cellpadding=\"3\">"
-                              "<tr><td><b>Cota:</b></td><td>%1 de %2</td><td><b>Concurso:</b></td><td>%3</td></tr>"
-                              "<tr><td><b>Modalidade:</b></td><td>%4</td><td><b>Valor Cota:</b></td><td>%5</td></tr>"
-                              "</table>")
-                   .arg(esc(c.cotan), esc(c.qtdeCotas), esc(c.concurso), esc(c.modalidade), esc(c.valorCota));
-        out += QStringLiteral("<p><b>Premiação:</b> %1</p>").arg(esc(c.premiacao));
-        out += QStringLiteral("<p><b>Dezenas Participantes:</b> %1</p>").arg(esc(c.dezenasPart));
-        if (!c.grupos.empty())
-            out += QStringLiteral("<p><b>Grupos:</b><br><tt>%1</tt></p>").arg(esc(c.grupos));
-        if (!c.jogos.empty()) {
-            // Bold receipts carry their own <b> marks; the rest is escaped.
-            const QString jogos = negrito ? q(c.jogos).replace(QStringLiteral("\r\n"), QStringLiteral("<br>")) : esc(c.jogos);
-            out += QStringLiteral("<p><b>Jogos:</b><br><tt style=\"white-space: pre\">%1</tt></p>").arg(jogos);
-        }
-        if (!c.info.empty())
-            out += QStringLiteral("<p><b>Informações:</b> %1</p>").arg(esc(c.info));
-        if (linhasCorte)
-            out += cut;
-        out += QStringLiteral("</div>");
-    }
-    out += QStringLiteral("</body></html>");
-    return out;
+    return print::ReportDocument(parts(cotas, linhasCorte, negrito), QStringLiteral("Cotas de Bolão")).html();
 }
 
 bool PoolReceipts::writePdf(const std::vector<CotaBolao>& cotas, bool linhasCorte, bool negrito, const QString& file, QString* error)
 {
-    const QString temp = file + QStringLiteral(".parcial");
-    {
-        QPdfWriter pdf(temp);
-        pdf.setPageSize(QPageSize(QPageSize::A4));
-        pdf.setTitle(QStringLiteral("Cotas de Bolão"));
-        pdf.setCreator(QStringLiteral("Vantrix Studio"));
-        QTextDocument doc;
-        doc.setHtml(html(cotas, linhasCorte, negrito));
-        doc.setPageSize(QSizeF(pdf.width(), pdf.height()));
-        doc.print(&pdf);
+    if (cotas.empty()) {
+        if (error)
+            *error = QStringLiteral("Não há cotas para gravar.");
+        return false;
     }
-    QFile::remove(file);
-    if (!QFile::exists(temp) || !QFile::rename(temp, file)) {
-        QFile::remove(temp);
+    const print::ReportDocument doc(parts(cotas, linhasCorte, negrito), QStringLiteral("Cotas de Bolão"));
+    QString why;
+    if (!doc.writePdf(pathFromUtf8(file.toStdString()), &why)) {
         if (error)
             *error = QStringLiteral("Não foi possível gravar o arquivo %1.").arg(file);
         return false;

@@ -11,7 +11,12 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <algorithm>
+#include <vector>
 
 namespace vtx::print {
 
@@ -19,6 +24,12 @@ ReportDocument::ReportDocument(const QString& html, const QString& title)
     : m_title(title)
 {
     m_parts.prefix = html;
+}
+
+ReportDocument::ReportDocument(ReportParts parts, const QString& title)
+    : m_parts(std::move(parts))
+    , m_title(title)
+{
 }
 
 ReportDocument::ReportDocument(
@@ -58,52 +69,116 @@ QString ReportDocument::plainText() const
     return pieces.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// Where each piece sits in the one document that holds them all, in document units.
+struct PieceSpan {
+    qreal top = -1;
+    qreal bottom = -1;
+};
+
+} // namespace
+
 int ReportDocument::paint(QPagedPaintDevice& device) const
 {
-    QPainter painter;
-    if (!painter.begin(&device))
-        return 0;
     const qreal pageWidth = device.width();
     const qreal pageHeight = device.height();
+    if (pageWidth <= 0 || pageHeight <= 0)
+        return 0;
 
+    // Every piece goes into one document laid out once, in the device's own units so fonts keep
+    // their point sizes on any resolution; a document per piece made long reports crawl.
     QTextDocument doc;
     doc.setDefaultStyleSheet(m_parts.css);
     doc.setDocumentMargin(0);
     if (!m_title.isEmpty())
         doc.setMetaInformation(QTextDocument::DocumentTitle, m_title);
 
-    int pages = 1;
-    qreal y = 0;
-    bool ok = true;
-    auto place = [&](const QString& html) {
-        if (!ok || html.trimmed().isEmpty())
+    std::vector<int> starts; // first character of each piece
+    QTextCursor cursor(&doc);
+    // One edit block: the layout hears of the pieces once, not after each of thousands of them.
+    cursor.beginEditBlock();
+    auto add = [&](const QString& html) {
+        if (html.trimmed().isEmpty())
             return;
+        if (!starts.empty())
+            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        starts.push_back(cursor.position());
         // The template's rules for "body" reach a piece only inside a body of its own.
-        doc.setHtml(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
-        // Laid out in the device's own units, so fonts keep their point sizes on any resolution.
-        doc.documentLayout()->setPaintDevice(&device);
-        doc.setTextWidth(pageWidth);
-        const qreal height = doc.size().height();
-        if (y > 0 && y + height > pageHeight) {
-            if (!device.newPage()) {
-                ok = false;
-                return;
-            }
-            ++pages;
-            y = 0;
-        }
-        painter.save();
-        painter.translate(0, y);
-        doc.drawContents(&painter, QRectF(0, 0, pageWidth, height));
-        painter.restore();
-        y += height;
+        cursor.insertHtml(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
     };
-    place(m_parts.prefix);
+    add(m_parts.prefix);
     for (const QString& row : m_parts.rows)
-        place(row);
-    place(m_parts.suffix);
+        add(row);
+    add(m_parts.suffix);
+    cursor.endEditBlock();
+    if (starts.empty())
+        starts.push_back(0);
+    // Laid out in the device's own units, so fonts keep their point sizes on any resolution.
+    doc.documentLayout()->setPaintDevice(&device);
+    doc.setTextWidth(pageWidth);
+
+    // The vertical extent of each piece, from the top-level blocks and tables of the document.
+    QAbstractTextDocumentLayout* layout = doc.documentLayout();
+    const qreal docHeight = layout->documentSize().height();
+
+    std::vector<PieceSpan> spans(starts.size());
+    QTextFrame* root = doc.rootFrame();
+    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+        QRectF rect;
+        int position = 0;
+        if (QTextFrame* frame = it.currentFrame()) {
+            rect = layout->frameBoundingRect(frame);
+            position = frame->firstPosition();
+        } else {
+            const QTextBlock block = it.currentBlock();
+            rect = layout->blockBoundingRect(block);
+            position = block.position();
+        }
+        const auto at = std::upper_bound(starts.begin(), starts.end(), position);
+        PieceSpan& span = spans[std::size_t(std::max<std::ptrdiff_t>(0, at - starts.begin() - 1))];
+        if (span.top < 0 || rect.top() < span.top)
+            span.top = rect.top();
+        span.bottom = std::max(span.bottom, rect.bottom());
+    }
+
+    // Pages break between pieces, in the middle of the gap between them, so no line of the next
+    // piece reaches into the page (a clipped line would still be found by a reader's search); a
+    // piece taller than a page is cut where the page ends.
+    std::vector<std::pair<qreal, qreal>> pages;
+    qreal pageTop = 0;
+    qreal lastBottom = 0;
+    for (const PieceSpan& span : spans) {
+        if (span.top < 0)
+            continue;
+        if (span.bottom - pageTop > pageHeight && span.top > pageTop) {
+            const qreal cut = std::max(pageTop, (std::min(lastBottom, span.top) + span.top) / 2);
+            pages.emplace_back(pageTop, cut);
+            pageTop = cut;
+        }
+        while (span.bottom - pageTop > pageHeight) {
+            pages.emplace_back(pageTop, pageTop + pageHeight);
+            pageTop += pageHeight;
+        }
+        lastBottom = span.bottom;
+    }
+    pages.emplace_back(pageTop, std::max(pageTop, docHeight));
+
+    QPainter painter;
+    if (!painter.begin(&device))
+        return 0;
+    int painted = 0;
+    for (const auto& [top, bottom] : pages) {
+        if (painted > 0 && !device.newPage())
+            break;
+        painter.save();
+        painter.translate(0, -top);
+        doc.drawContents(&painter, QRectF(0, top, pageWidth, bottom - top));
+        painter.restore();
+        ++painted;
+    }
     painter.end();
-    return ok ? pages : 0;
+    return painted == int(pages.size()) ? painted : 0;
 }
 
 int ReportDocument::print(QPrinter& printer) const
@@ -119,7 +194,7 @@ bool ReportDocument::writePdf(const std::filesystem::path& file, QString* error)
     const QFileInfo info(name);
     if (!info.absoluteDir().exists() && !QDir().mkpath(info.absolutePath())) {
         if (error)
-            *error = QStringLiteral("Cannot create folder \"%1\"").arg(info.absolutePath());
+            *error = QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(info.absolutePath());
         return false;
     }
     // Written beside the target and renamed at the end, so a failed export never leaves half a PDF.
@@ -143,7 +218,7 @@ bool ReportDocument::writePdf(const std::filesystem::path& file, QString* error)
     if (pages == 0) {
         out.cancelWriting();
         if (error)
-            *error = QStringLiteral("Cannot write the PDF \"%1\"").arg(name);
+            *error = QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(name);
         return false;
     }
     if (!out.commit()) {

@@ -22,6 +22,8 @@ namespace vtx::print {
 class ReportDocument {
 public:
     explicit ReportDocument(const QString& html, const QString& title = {});
+    // Pieces built by the caller (receipts, exported tables): pages break only between them.
+    ReportDocument(ReportParts parts, const QString& title);
     // Renders the template with the data set (see ReportTemplate). The variable "Titulo", when
     // given, names the document.
     ReportDocument(

@@ -4,6 +4,7 @@
 // the quota digits and the variables each game's cards read.
 
 #include "print/slips/SlipCard.h"
+#include "print/slips/SlipTemplate.h"
 #include "print/slips/TLayoutImpressao.h"
 
 #include <filesystem>
@@ -47,12 +48,33 @@ public:
     // the layout's largest bet against the first line.
     static std::optional<SlipRefusal> validarOpcoes(const SlipRunInput& in);
 
+    // Every bet line of inicio..fim checked against the card before anything prints: numbers the
+    // card has no box for, repeated numbers, a count the card's count boxes (or the game) do not
+    // take or the layout's largest bet exceeds, a club or month missing or not in the installed
+    // list, +Milionária trevos outside the card. The refusal names the first bad line.
+    static std::optional<SlipRefusal> validarLinhas(const SlipRunInput& in, const SlipTemplate& tpl,
+        const std::vector<std::string>& times, const std::vector<std::string>& meses);
+    // The numbers per card a Surpresinha print may ask for on this card; refusal otherwise.
+    static std::optional<SlipRefusal> validarSurpresinha(
+        int jogo, const SlipTemplate& tpl, int dzMax, int numeros);
+    // The number counts a bet may have on this card, ascending: the values of the card's count
+    // boxes, or the game's rule when the card has none; none above the layout's largest bet.
+    static std::vector<int> quantidadesAceitas(int jogo, const SlipTemplate& tpl, int dzMax);
+
+    // The installed club (Timemania) or month (Dia de Sorte) names in file order, without the
+    // selectors' "Aleatório" entry: the order of the boxes on the card. Empty for other games.
+    // Throws std::runtime_error when the list cannot be read.
+    static std::vector<std::string> nomesEspeciais(int jogo);
+    // 0-based position of a club or month among those names, ignoring letter case and blanks
+    // ("Flamengo/RJ" finds "FLAMENGO         /RJ"); -1 when absent.
+    static int posicaoNome(const std::vector<std::string>& nomes, std::string_view nome);
+
     // Bets per card: 1 for Lotomania, Timemania and Super Sete, else the layout's value (at
     // least 1).
     static int apostasPorCartao(int jogo, int qtdeGrupo);
 
     // The cards of lines inicio..fim (1-based, clamped to the lines present). Team and month
-    // positions are looked up in the given lists without regard to case.
+    // positions are looked up with posicaoNome in the names of nomesEspeciais.
     static std::vector<SlipCard> montarCartoes(int jogo, const std::vector<std::string>& linhas, int inicio,
         int fim, int porCartao, TipoPapel papel, std::string_view rodape,
         const std::vector<std::string>& times, const std::vector<std::string>& meses,

@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <charconv>
+#include <cmath>
 
 namespace vtx {
 
@@ -80,14 +81,28 @@ double SlipRenderer::paginaAltura() const
     return m_papel == TipoPapel::PapelA4 ? kA4Altura : m_tpl.altura;
 }
 
+double SlipRenderer::escalaX() const
+{
+    return m_papel == TipoPapel::PapelA4 ? 1.0 : m_vars.escalaX;
+}
+
+double SlipRenderer::escalaY() const
+{
+    return m_papel == TipoPapel::PapelA4 ? 1.0 : m_vars.escalaY;
+}
+
+SlipRect SlipRenderer::colocar(const SlipRect& r) const
+{
+    // The stretch moves boxes, it does not resize them: the printer only misplaces them.
+    return SlipRect { origemX() + r.x * escalaX(), origemY() + r.y * escalaY(), r.w, r.h };
+}
+
 std::vector<SlipMark> SlipRenderer::marcas(const SlipCard& card) const
 {
     std::vector<SlipMark> out;
-    const double ox = origemX();
-    const double oy = origemY();
     auto add = [&](const char* parte, const SlipBlock& block, int indice, int slot) {
         if (const auto r = block.caixa(indice, slot))
-            out.push_back(SlipMark { parte, slot, indice, SlipRect { r->x + ox, r->y + oy, r->w, r->h } });
+            out.push_back(SlipMark { parte, slot, indice, colocar(*r) });
     };
 
     if (m_vars.nSp == 0) {
@@ -107,14 +122,15 @@ std::vector<SlipMark> SlipRenderer::marcas(const SlipCard& card) const
                     add("trevo", m_tpl.trevos, m_tpl.trevos.indiceDoValor(v), s);
         }
         if (m_jogo == kTimemania) {
-            const int team = card.timeCoracao >= 0 ? card.timeCoracao : m_vars.nTime - 1;
+            // nTime counts the selector's "Aleatório" entry as 1; club boxes start at the list's first name.
+            const int team = card.timeCoracao >= 0 ? card.timeCoracao : m_vars.nTime - 2;
             add("time", m_tpl.times, team, 0);
         }
     } else {
         add("quantidade", m_tpl.quantidade, m_tpl.quantidade.indiceDoValor(m_vars.jogoQtde), 0);
         add("surpresinha", m_tpl.surpresinha, m_vars.nSp - 1, 0);
         if (m_jogo == kTimemania)
-            add("time", m_tpl.times, m_vars.nTime - 1, 0);
+            add("time", m_tpl.times, m_vars.nTime - 2, 0);
     }
     if (m_vars.nTm > 0)
         add("teimosinha", m_tpl.teimosinha, m_vars.nTm - 1, 0);
@@ -135,12 +151,11 @@ std::vector<SlipMark> SlipRenderer::marcas(const SlipCard& card) const
 
 void SlipRenderer::paintBoxes(QPainter& p, double scale) const
 {
-    const double ox = origemX();
-    const double oy = origemY();
     p.save();
     p.setPen(QPen(QColor(200, 40, 60), 0.2 * scale));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(toDevice(SlipRect { ox, oy, m_tpl.largura, m_tpl.altura }, scale));
+    const SlipRect card = colocar(SlipRect { 0, 0, 0, 0 });
+    p.drawRect(toDevice(SlipRect { card.x, card.y, m_tpl.largura * escalaX(), m_tpl.altura * escalaY() }, scale));
 
     auto drawBlock = [&](const SlipBlock& b, int slots, auto caption) {
         if (!b.presente)
@@ -148,15 +163,16 @@ void SlipRenderer::paintBoxes(QPainter& p, double scale) const
         for (int s = 0; s < slots; ++s) {
             if (!b.legenda.empty()) {
                 p.setFont(fontMm(2.2, scale, true));
-                const QRectF at = toDevice(
-                    SlipRect { ox + b.x + s * b.deslocX, oy + b.y + s * b.deslocY - 3.2, 60, 3 }, scale);
+                const SlipRect corner = colocar(SlipRect { b.x + s * b.deslocX, b.y + s * b.deslocY, 60, 3 });
+                const QRectF at = toDevice(SlipRect { corner.x, corner.y - 3.2, 60, 3 }, scale);
                 p.drawText(at, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(b.legenda));
             }
             for (int i = 0; i < b.quantidade; ++i) {
                 const auto r = b.caixa(i, s);
                 if (!r)
                     continue;
-                const QRectF box = toDevice(SlipRect { r->x + ox, r->y + oy, r->w, r->h }, scale);
+                const SlipRect placed = colocar(*r);
+                const QRectF box = toDevice(placed, scale);
                 p.drawRect(box);
                 const QString text = caption(b, i);
                 if (!text.isEmpty()) {
@@ -195,8 +211,7 @@ void SlipRenderer::paintBoxes(QPainter& p, double scale) const
         p.setFont(fontMm(1.6, scale));
         for (int i = 0; i < m_tpl.times.quantidade && i < int(teams.size()); ++i)
             if (const auto r = m_tpl.times.caixa(i, 0))
-                p.drawText(
-                    toDevice(SlipRect { r->x + ox + r->w + 0.5, r->y + oy - 0.3, 20, r->h + 0.6 }, scale),
+                p.drawText(toDevice(SlipRect { colocar(*r).x + r->w + 0.5, colocar(*r).y - 0.3, 20, r->h + 0.6 }, scale),
                     Qt::AlignLeft | Qt::AlignVCenter,
                     QString::fromStdString(teams[std::size_t(i)]).simplified());
     }
@@ -226,8 +241,7 @@ void SlipRenderer::paintCard(QPainter& p, double scale, const SlipCard& card) co
         p.save();
         p.setPen(Qt::black);
         p.setFont(fontMm(2.4, scale));
-        const SlipRect t { m_tpl.titulo.x + origemX(), m_tpl.titulo.y + origemY(), m_tpl.titulo.w,
-            m_tpl.titulo.h };
+        const SlipRect t = colocar(m_tpl.titulo);
         p.drawText(toDevice(t, scale), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
             QString::fromStdString(card.titulo));
         p.restore();
@@ -282,6 +296,108 @@ bool SlipRenderer::writePdf(const std::filesystem::path& file, const std::vector
     }
     if (!out.commit())
         return fail(out.errorString());
+    return true;
+}
+
+std::pair<std::pair<double, double>, std::pair<double, double>> SlipRenderer::crucesCalibracao() const
+{
+    const SlipBlock& b = m_tpl.numeros;
+    const auto first = b.caixa(0, 0);
+    const auto last = b.caixa(std::max(0, b.quantidade - 1), 0);
+    if (!first || !last)
+        return { { origemX(), origemY() }, { origemX() + m_tpl.largura, origemY() + m_tpl.altura } };
+    const SlipRect a = colocar(*first);
+    const SlipRect z = colocar(*last);
+    return { { a.x + a.w / 2, a.y + a.h / 2 }, { z.x + z.w / 2, z.y + z.h / 2 } };
+}
+
+int SlipRenderer::paintCalibracao(QPagedPaintDevice& device, const QString& layout) const
+{
+    device.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(paginaLargura(), paginaAltura()), QPageSize::Millimeter),
+            QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    QPainter p;
+    if (!p.begin(&device))
+        return 0;
+    p.setRenderHint(QPainter::Antialiasing);
+    const double scale = device.logicalDpiX() / 25.4;
+
+    // Rulers on the paper's own edges: what the printer does to the calibration shows against them.
+    p.setPen(QPen(Qt::black, 0.15 * scale));
+    p.setFont(fontMm(1.8, scale));
+    for (int mm = 0; mm <= int(paginaLargura()); ++mm) {
+        const double len = mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5 : 1.2;
+        p.drawLine(QPointF(mm * scale, 0), QPointF(mm * scale, len * scale));
+        if (mm % 10 == 0 && mm > 0)
+            p.drawText(QRectF((mm - 3) * scale, 4.2 * scale, 6 * scale, 2.4 * scale), Qt::AlignCenter,
+                QString::number(mm / 10));
+    }
+    for (int mm = 0; mm <= int(paginaAltura()); ++mm) {
+        const double len = mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5 : 1.2;
+        p.drawLine(QPointF(0, mm * scale), QPointF(len * scale, mm * scale));
+        if (mm % 10 == 0 && mm > 0)
+            p.drawText(QRectF(4.4 * scale, (mm - 1.2) * scale, 6 * scale, 2.4 * scale), Qt::AlignLeft | Qt::AlignVCenter,
+                QString::number(mm / 10));
+    }
+
+    paintBoxes(p, scale);
+
+    const auto [a, b] = crucesCalibracao();
+    p.setPen(QPen(Qt::black, 0.25 * scale));
+    p.setFont(fontMm(2.6, scale, true));
+    for (const auto& [point, name] : { std::pair { a, QStringLiteral("A") }, std::pair { b, QStringLiteral("B") } }) {
+        const QPointF c(point.first * scale, point.second * scale);
+        p.drawLine(c - QPointF(5 * scale, 0), c + QPointF(5 * scale, 0));
+        p.drawLine(c - QPointF(0, 5 * scale), c + QPointF(0, 5 * scale));
+        p.drawEllipse(c, 1.2 * scale, 1.2 * scale);
+        p.drawText(QRectF(c.x() + 1.5 * scale, c.y() - 4.5 * scale, 5 * scale, 3 * scale), Qt::AlignLeft, name);
+    }
+
+    // How to read the page, in the card's title area (or below the card on plain paper).
+    SlipRect area = m_tpl.titulo.w > 0 && m_papel == TipoPapel::VolanteCef
+        ? colocar(m_tpl.titulo)
+        : SlipRect { origemX(), origemY() + m_tpl.altura + 4, std::min(180.0, paginaLargura() - origemX() - 5), 40 };
+    area.h = std::max(area.h, paginaAltura() - area.y - 1);
+    const double distAB = std::hypot(b.first - a.first, b.second - a.second) / 10;
+    const QString text = QStringLiteral(
+        "Calibração: %1\n"
+        "Imprima num volante em branco e meça, em cm, a distância do centro de cada cruz ao centro da caixa "
+        "que ela deveria cobrir (A: primeira dezena, B: última).\n"
+        "Topo/Esquerda: some o quanto a cruz A ficou acima/à esquerda da caixa (subtraia se ficou abaixo/à direita).\n"
+        "Escala: distância de A a B no volante ÷ distância impressa (%2 cm pedidos), por eixo.")
+                             .arg(layout, QString::number(distAB, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+    p.setPen(Qt::black);
+    p.setFont(fontMm(2.0, scale));
+    p.drawText(toDevice(area, scale), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    p.end();
+    return 1;
+}
+
+bool SlipRenderer::writeCalibracaoPdf(const std::filesystem::path& file, const QString& layout, QString* error) const
+{
+    QSaveFile out(QString::fromStdString(pathToUtf8(file)));
+    if (!out.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
+    {
+        QPdfWriter writer(&out);
+        writer.setResolution(300);
+        writer.setTitle(QStringLiteral("Calibração ") + layout);
+        writer.setCreator(QStringLiteral("Vantrix Studio"));
+        if (paintCalibracao(writer, layout) != 1) {
+            out.cancelWriting();
+            if (error)
+                *error = QStringLiteral("Não foi possível desenhar a página de calibração");
+            return false;
+        }
+    }
+    if (!out.commit()) {
+        if (error)
+            *error = out.errorString();
+        return false;
+    }
     return true;
 }
 

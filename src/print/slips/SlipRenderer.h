@@ -32,7 +32,7 @@ class SlipRenderer {
 public:
     SlipRenderer(SlipTemplate tpl, int jogo, TipoPapel papel, SlipVariables vars);
 
-    // Team names drawn beside the club boxes on plain paper.
+    // Club names drawn beside the club boxes on plain paper (SlipPrintJob::nomesEspeciais).
     void setTimes(std::vector<std::string> times) { m_times = std::move(times); }
 
     // Where the card sits on the page: the A4 margin on plain paper, the calibration on cards.
@@ -52,7 +52,20 @@ public:
     bool writePdf(const std::filesystem::path& file, const std::vector<SlipCard>& cards, const QString& title,
         QString* error = nullptr) const;
 
+    // The calibration page, printed on a blank slip (or an A4 sheet): millimetre rulers along the
+    // paper's top and left edges, the card's boxes outlined where the current calibration puts
+    // them, and the crosses A (first number box) and B (last number box) with how to turn what
+    // the user measures into "Topo", "Esquerda" and the scale per axis.
+    int paintCalibracao(QPagedPaintDevice& device, const QString& layout) const;
+    bool writeCalibracaoPdf(const std::filesystem::path& file, const QString& layout, QString* error = nullptr) const;
+    // Where the crosses A and B are printed (their centres, millimetres on the page).
+    std::pair<std::pair<double, double>, std::pair<double, double>> crucesCalibracao() const;
+
 private:
+    double escalaX() const;
+    double escalaY() const;
+    // A box of the template placed on the page: calibration offset and stretch applied.
+    SlipRect colocar(const SlipRect& r) const;
     void paintCard(QPainter& p, double scale, const SlipCard& card) const;
     void paintBoxes(QPainter& p, double scale) const;
 

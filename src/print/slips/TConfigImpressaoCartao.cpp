@@ -109,6 +109,12 @@ TLayoutImpressao TConfigImpressaoCartao::LerLayout(const std::filesystem::path& 
         l.nome = nomes[std::size_t(i)];
     l.topo = ini.ReadFloat(sec, "topo_" + s, 0);
     l.esquerda = ini.ReadFloat(sec, "esquerda_" + s, 0);
+    l.escalaX = ini.ReadFloat(sec, "escala_x_" + s, 1);
+    l.escalaY = ini.ReadFloat(sec, "escala_y_" + s, 1);
+    if (!(l.escalaX > 0.5 && l.escalaX < 1.5))
+        l.escalaX = 1;
+    if (!(l.escalaY > 0.5 && l.escalaY < 1.5))
+        l.escalaY = 1;
     l.templates.volanteCef = ini.ReadString(sec, "0_" + s, "");
     l.templates.papelA4 = ini.ReadString(sec, "1_" + s, "");
     l.qtdeGrupo = ini.ReadInteger(sec, "qtde_grupo_" + s, 0);
@@ -193,6 +199,15 @@ void TConfigImpressaoCartao::SalvarMedidas(
     const std::string s = std::to_string(indice);
     ini.WriteFloat(secao(jogo), "topo_" + s, topo);
     ini.WriteFloat(secao(jogo), "esquerda_" + s, esquerda);
+}
+
+void TConfigImpressaoCartao::SalvarEscala(
+    const std::filesystem::path& file, int jogo, int indice, double escalaX, double escalaY)
+{
+    TVTXINI ini(file);
+    const std::string s = std::to_string(indice);
+    ini.WriteFloat(secao(jogo), "escala_x_" + s, escalaX);
+    ini.WriteFloat(secao(jogo), "escala_y_" + s, escalaY);
 }
 
 bool TConfigImpressaoCartao::A4Desabilitado(const std::filesystem::path& file, int jogo)

@@ -32,6 +32,9 @@ public:
     static void SalvarLayoutPadrao(const std::filesystem::path& ini, int jogo, int indice);
     static void SalvarMedidas(
         const std::filesystem::path& ini, int jogo, int indice, double topo, double esquerda);
+    // "escala_x_" + i and "escala_y_" + i: the printer's stretch of layout i (1 = none).
+    static void SalvarEscala(
+        const std::filesystem::path& ini, int jogo, int indice, double escalaX, double escalaY);
     static bool A4Desabilitado(const std::filesystem::path& ini, int jogo);
 
     // Layout index shown at a display position ("ordem_visualizacao"; identity without it).

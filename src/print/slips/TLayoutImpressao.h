@@ -19,6 +19,9 @@ struct TLayoutImpressao {
     std::string nome;
     double topo = 0; // calibration, centimetres
     double esquerda = 0;
+    // How much the printer stretches the card, per axis (1: none); measured on the calibration page.
+    double escalaX = 1;
+    double escalaY = 1;
     int totalCota = 0;
     std::vector<std::string> listaCota; // "0" first (no pool), then the counts offered
     bool cotaHabilitada = false;

@@ -491,7 +491,29 @@ private Q_SLOTS:
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first(), pdf + QStringLiteral(".pdf"));
         QVERIFY(QFileInfo(opened.first()).size() > 1000);
-        QCOMPARE(fakes->messenger.count(), 0);
+        // The written file is named and opened only when the user says so.
+        QCOMPARE(fakes->messenger.count(), 1);
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("PDF Gerado"));
+        fakes->messenger.enqueue(2);
+        fakes->fileDialogs.setNextFileName(pdf);
+        action("jgos_resultados_exportpdf")->trigger();
+        QCOMPARE(opened.size(), 1);
+    }
+
+    void completePdfOfARangeIsNamedAfterItAndAnInvertedRangeIsRefused()
+    {
+        store("mega_sena", { 100, 101, 120, 150, 151 });
+        openTab("Mega Sena");
+        fakes->fileDialogs.setNextFileName(QString());
+        QVERIFY(!page->jgos_exportar_geralExecute(0, 100, 150));
+        QVERIFY(fakes->fileDialogs.lastDirectory().endsWith(QStringLiteral("mega_sena_completo_100_ate_150.pdf")));
+        for (int choice : { 0, 1, 4 }) {
+            QVERIFY(!page->jgos_exportar_geralExecute(choice, 150, 100));
+            QCOMPARE(fakes->messenger.last().title, QStringLiteral("Intervalo Inválido"));
+        }
+        QVERIFY(!page->jgos_exportar_geralExecute(0, 102, 119));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem Concursos"));
+        QVERIFY(opened.isEmpty());
     }
 };
 

@@ -1,12 +1,12 @@
 #include "gui/pages/impressao_cartoes/ImpressaoCartoesPage.h"
 
 #include "core/catalog/Games.h"
-#include "core/catalog/TeamMonthPick.h"
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
 #include "core/text/TextCodec.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/main/WorkspaceKeys.h"
+#include "gui/pages/impressao_cartoes/AvisoPdf.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ModuleImport.h"
@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,14 +81,28 @@ ImpressaoCartoesPage::ImpressaoCartoesPage(QWidget* parent)
     m_paper = named(new QComboBox(this), "tipo_papel");
     m_paper->addItems({ QStringLiteral("Volantes CEF"), QStringLiteral("Papel A4") });
     m_layout = named(new QComboBox(this), "layout_volante");
-    m_top = named(new QDoubleSpinBox(this), "impressao_topo");
-    m_left = named(new QDoubleSpinBox(this), "impressao_esquerda");
+    m_measures = named(new QGroupBox(QStringLiteral("Medidas"), this), "grupo_impressao");
+    m_top = named(new QDoubleSpinBox(m_measures), "impressao_topo");
+    m_left = named(new QDoubleSpinBox(m_measures), "impressao_esquerda");
     for (QDoubleSpinBox* s : { m_top, m_left }) {
         s->setRange(-10, 10);
         s->setDecimals(2);
         s->setSingleStep(0.05);
         s->setSuffix(QStringLiteral(" cm"));
     }
+    m_scaleX = named(new QDoubleSpinBox(m_measures), "impressao_escala_x");
+    m_scaleY = named(new QDoubleSpinBox(m_measures), "impressao_escala_y");
+    for (QDoubleSpinBox* s : { m_scaleX, m_scaleY }) {
+        s->setRange(80, 120);
+        s->setDecimals(2);
+        s->setSingleStep(0.1);
+        s->setValue(100);
+        s->setSuffix(QStringLiteral(" %"));
+    }
+    auto* save = named(new QPushButton(QStringLiteral("Salvar Definições"), m_measures), "impressao_btsalvar");
+    auto* calibration = named(new QPushButton(QStringLiteral("Página de Calibração"), m_measures), "impressao_calibracao");
+    calibration->setToolTip(QStringLiteral("Imprime réguas e as caixas do volante para medir Topo, Esquerda e Escala"));
+    auto* defaultLayout = named(new QPushButton(QStringLiteral("Definir Layout Padrão"), this), "bt_salvar_layout");
     m_surpresinha = named(new QComboBox(this), "surpresinha");
     m_teimosinha = named(new QComboBox(this), "teimosinha");
     m_quota = named(new QComboBox(this), "cota_bolao");
@@ -112,11 +127,22 @@ ImpressaoCartoesPage::ImpressaoCartoesPage(QWidget* parent)
     form->addWidget(new QLabel(QStringLiteral("Papel:"), this), row, 4);
     form->addWidget(m_paper, row++, 5);
     form->addWidget(new QLabel(QStringLiteral("Layout:"), this), row, 0);
-    form->addWidget(m_layout, row, 1);
-    form->addWidget(new QLabel(QStringLiteral("Topo:"), this), row, 2);
-    form->addWidget(m_top, row, 3);
-    form->addWidget(new QLabel(QStringLiteral("Esquerda:"), this), row, 4);
-    form->addWidget(m_left, row++, 5);
+    form->addWidget(m_layout, row, 1, 1, 3);
+    form->addWidget(defaultLayout, row++, 4, 1, 2);
+    {
+        auto* measures = new QGridLayout(m_measures);
+        measures->addWidget(new QLabel(QStringLiteral("Topo (cm)"), m_measures), 0, 0);
+        measures->addWidget(m_top, 0, 1);
+        measures->addWidget(new QLabel(QStringLiteral("Esquerda (cm)"), m_measures), 0, 2);
+        measures->addWidget(m_left, 0, 3);
+        measures->addWidget(save, 0, 4);
+        measures->addWidget(new QLabel(QStringLiteral("Escala horizontal"), m_measures), 1, 0);
+        measures->addWidget(m_scaleX, 1, 1);
+        measures->addWidget(new QLabel(QStringLiteral("Escala vertical"), m_measures), 1, 2);
+        measures->addWidget(m_scaleY, 1, 3);
+        measures->addWidget(calibration, 1, 4);
+    }
+    form->addWidget(m_measures, row++, 0, 1, 7);
     form->addWidget(new QLabel(QStringLiteral("Surpresinha:"), this), row, 0);
     form->addWidget(m_surpresinha, row, 1);
     form->addWidget(new QLabel(QStringLiteral("Teimosinha:"), this), row, 2);
@@ -155,6 +181,10 @@ ImpressaoCartoesPage::ImpressaoCartoesPage(QWidget* parent)
 
     connect(m_selector, &QComboBox::currentIndexChanged, this, &ImpressaoCartoesPage::impressao_selecaoChange);
     connect(m_layout, &QComboBox::currentIndexChanged, this, &ImpressaoCartoesPage::layout_volanteChange);
+    connect(m_paper, &QComboBox::currentIndexChanged, this, &ImpressaoCartoesPage::tipo_papelChange);
+    connect(save, &QPushButton::clicked, this, &ImpressaoCartoesPage::impressao_btsalvarClick);
+    connect(defaultLayout, &QPushButton::clicked, this, &ImpressaoCartoesPage::bt_salvar_layoutClick);
+    connect(calibration, &QPushButton::clicked, this, [this] { imprimirCalibracao(Visualizar); });
     connect(m_preview, &QPushButton::clicked, this, [this] { imprimir(Visualizar); });
     connect(print, &QPushButton::clicked, this, [this] { imprimir(Impressora); });
     connect(pdf, &QPushButton::clicked, this, [this] { imprimir(Pdf); });
@@ -210,8 +240,13 @@ void ImpressaoCartoesPage::layout_volanteChange()
 {
     const TLayoutImpressao layout
         = TConfigImpressaoCartao::LerLayout(TConfigImpressaoCartao::arquivoPadrao(), game(), std::max(0, m_layout->currentIndex()));
-    m_top->setValue(layout.topo);
-    m_left->setValue(layout.esquerda);
+    const bool a4 = m_paper->currentIndex() == 1;
+    m_top->setValue(a4 ? 0.0 : layout.topo);
+    m_left->setValue(a4 ? 0.0 : layout.esquerda);
+    m_scaleX->setValue(a4 ? 100.0 : layout.escalaX * 100);
+    m_scaleY->setValue(a4 ? 100.0 : layout.escalaY * 100);
+    m_measures->setEnabled(!a4);
+    m_measures->setTitle(QStringLiteral("Medidas ") + qs(layout.nome));
     fill(m_surpresinha, layout.surpresinha, QStringLiteral("0"));
     fill(m_teimosinha, layout.teimosinha, QStringLiteral("0"));
     fill(m_quota, layout.listaCota, QStringLiteral("0"));
@@ -274,22 +309,25 @@ bool ImpressaoCartoesPage::imprimir(Saida saida, const QString& pdfFile)
 
     const TipoPapel papel = m_paper->currentIndex() == 1 ? TipoPapel::PapelA4 : TipoPapel::VolanteCef;
     const int cota = m_quota->currentText().toInt();
+    SlipTemplate tpl;
+    std::vector<std::string> names;
+    try {
+        const std::string name = papel == TipoPapel::PapelA4 ? layout.templates.papelA4 : layout.templates.volanteCef;
+        tpl = SlipTemplate::carregar(dataFile("Impressao\\" + name));
+        // The club and month boxes follow the installed lists; without them nothing could be marked right.
+        names = SlipPrintJob::nomesEspeciais(jogo);
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    const std::vector<std::string>& teams = jogo == kTimemania ? names : std::vector<std::string> {};
+    const std::vector<std::string>& months = jogo == kDiaDeSorte ? names : std::vector<std::string> {};
     std::vector<SlipCard> cards;
     int surpresinhaNumbers = 0;
-    std::vector<std::string> teams;
-    std::vector<std::string> months;
-    try {
-        if (jogo == kTimemania)
-            teams = loadTeamMonthList(dataFile("config\\times.cps"));
-        if (jogo == kDiaDeSorte)
-            months = loadTeamMonthList(dataFile("config\\mes_diasorte.cps"));
-    } catch (const std::exception&) {
-        // Without the lists the special boxes stay blank; the numbers still print.
-    }
     if (run.posicaoSurpresinha > 0) {
-        const GameRules& rules = gameRules(jogo);
+        const std::vector<int> counts = SlipPrintJob::quantidadesAceitas(jogo, tpl, layout.dzMax);
         int count = 1;
-        int numbers = rules.minBet;
+        int numbers = counts.empty() ? gameRules(jogo).minBet : counts.front();
         if (m_surpresinhaAnswer.size() == 2) {
             count = m_surpresinhaAnswer[0];
             numbers = m_surpresinhaAnswer[1];
@@ -300,7 +338,8 @@ bool ImpressaoCartoesPage::imprimir(Saida saida, const QString& pdfFile)
             auto* cardsBox = named(new QSpinBox(&dialog), "qtde_cartoes");
             cardsBox->setRange(1, 999);
             auto* numbersBox = named(new QSpinBox(&dialog), "qtde_numeros");
-            numbersBox->setRange(std::max(1, rules.minBet), std::max(1, rules.maxBet));
+            // Only the counts the card has a box for.
+            numbersBox->setRange(std::max(1, numbers), std::max(1, counts.empty() ? numbers : counts.back()));
             auto* box = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
             connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
             connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
@@ -313,6 +352,8 @@ bool ImpressaoCartoesPage::imprimir(Saida saida, const QString& pdfFile)
             count = cardsBox->value();
             numbers = numbersBox->value();
         }
+        if (const auto r = SlipPrintJob::validarSurpresinha(jogo, tpl, layout.dzMax, numbers))
+            return refuse(*r);
         cards = SlipPrintJob::cartoesSurpresinha(count);
         surpresinhaNumbers = numbers;
     } else {
@@ -321,46 +362,51 @@ bool ImpressaoCartoesPage::imprimir(Saida saida, const QString& pdfFile)
         if (ModuleImport::checkSourceAndWarn(this, m_source->text(), m_selector->currentText(),
                 ModuleImport::numbersOfFirstLine(m_memo), m_memo->lineCount(), ModuleImport::mainWindowPages(this)))
             return false;
+        {
+            TLoadingWait wait;
+            wait.show();
+            refreshFromSource();
+        }
+        run.linhas.clear();
+        for (const QString& line : m_memo->lineList())
+            run.linhas.push_back(line.toStdString());
+        // Every line is checked before the first card prints: a wrong line would mark a wrong slip.
+        if (const auto r = SlipPrintJob::validarLinhas(run, tpl, teams, months))
+            return refuse(*r);
         if (saida == Pdf && papel == TipoPapel::VolanteCef)
             messenger().simple(this, QStringLiteral("Compatibilidade"),
                 QStringLiteral("O tipo de papel Volante CEF não tem a fidelidade de margens em todas as impressoras. Caso "
                                "necessite, terá que verificar se a impressora local dá suporte a edição de margens topo e "
                                "esquerda"),
                 MsgKind::Notice);
-        {
-            TLoadingWait wait;
-            wait.show();
-            refreshFromSource();
-        }
-        std::vector<std::string> lines;
-        for (const QString& line : m_memo->lineList())
-            lines.push_back(line.toStdString());
         std::string footer;
         try {
             footer = SlipPrintJob::rodape(TVTXINI(dataFile("config\\config.ini")).ReadString("config", "texto_rodape", ""));
         } catch (const std::exception&) {
             footer = SlipPrintJob::rodape("");
         }
-        cards = SlipPrintJob::montarCartoes(jogo, lines, run.inicio, run.fim,
+        cards = SlipPrintJob::montarCartoes(jogo, run.linhas, run.inicio, run.fim,
             SlipPrintJob::apostasPorCartao(jogo, layout.qtdeGrupo), papel, footer, teams, months);
     }
 
+    int nTime = 0;
+    if (jogo == kTimemania)
+        if (const QWidget* top = window())
+            if (const auto* clubs = top->findChild<QComboBox*>(QStringLiteral("time_coracao")))
+                nTime = clubs->currentIndex() + 1;
     SlipVariables vars = SlipPrintJob::variaveis(jogo, layout, papel, run.posicaoSurpresinha, run.posicaoTeimosinha, cota,
-        m_mirror->isChecked(), 0, m_fill->currentIndex() == 1);
+        m_mirror->isChecked(), nTime, m_fill->currentIndex() == 1);
     if (surpresinhaNumbers > 0)
         vars.jogoQtde = surpresinhaNumbers;
-    vars.topo = m_top->value();
-    vars.esquerda = m_left->value();
-    SlipTemplate tpl;
-    try {
-        const std::string name = papel == TipoPapel::PapelA4 ? layout.templates.papelA4 : layout.templates.volanteCef;
-        tpl = SlipTemplate::carregar(dataFile("Impressao\\" + name));
-    } catch (const std::exception& e) {
-        GamePageSupport::showFailure(this, e);
-        return false;
+    if (papel == TipoPapel::VolanteCef) {
+        vars.topo = m_top->value();
+        vars.esquerda = m_left->value();
+        vars.escalaX = m_scaleX->value() / 100;
+        vars.escalaY = m_scaleY->value() / 100;
     }
     SlipRenderer renderer(tpl, jogo, papel, vars);
     renderer.setTimes(teams);
+    m_lastCards = int(cards.size());
 
     if (saida == Pdf) {
         QString file = pdfFile;
@@ -378,6 +424,8 @@ bool ImpressaoCartoesPage::imprimir(Saida saida, const QString& pdfFile)
                 QStringLiteral("Arquivo PDF (*.pdf)"));
             if (file.isEmpty())
                 return false;
+            if (QFileInfo(file).suffix().isEmpty())
+                file += QStringLiteral(".pdf");
             m_lastPdfFolder = QFileInfo(file).absolutePath();
         }
         QString error;
@@ -385,6 +433,7 @@ bool ImpressaoCartoesPage::imprimir(Saida saida, const QString& pdfFile)
             messenger().simple(this, QStringLiteral("Imprimir PDF"), error, MsgKind::Error);
             return false;
         }
+        avisarPdfGravado(this, file);
         return true;
     }
     QPrinter printer(QPrinter::HighResolution);
@@ -392,15 +441,132 @@ bool ImpressaoCartoesPage::imprimir(Saida saida, const QString& pdfFile)
     if (saida == Visualizar) {
         QPrintPreviewDialog preview(&printer, this);
         preview.setObjectName(QStringLiteral("visualizacao_impressao"));
+        preview.setWindowTitle(QStringLiteral("Visualizar impressão"));
         connect(&preview, &QPrintPreviewDialog::paintRequested, this,
             [&](QPrinter* p) { renderer.paint(*p, cards); });
         preview.exec();
         return true;
     }
     QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimir"));
     if (dialog.exec() != QDialog::Accepted)
         return false;
     renderer.paint(printer, cards);
+    return true;
+}
+
+void ImpressaoCartoesPage::tipo_papelChange()
+{
+    // Plain paper has no printer calibration: the sheet carries its own drawing of the card.
+    layout_volanteChange();
+}
+
+TLayoutImpressao ImpressaoCartoesPage::selectedLayout() const
+{
+    return TConfigImpressaoCartao::LerLayout(TConfigImpressaoCartao::arquivoPadrao(), game(), std::max(0, m_layout->currentIndex()));
+}
+
+bool ImpressaoCartoesPage::askToSave(const TLayoutImpressao& layout)
+{
+    if (layout.indice < 0 || layout.nome.empty())
+        return false;
+    return messenger().simple(this, QStringLiteral("Salvar Definições?"),
+               QStringLiteral("Tem certeza que deseja salvar as definições do jogo da %1?").arg(qs(layout.nome)),
+               MsgKind::Question)
+        == MsgYes;
+}
+
+bool ImpressaoCartoesPage::impressao_btsalvarClick()
+{
+    const TLayoutImpressao layout = selectedLayout();
+    if (!askToSave(layout))
+        return false;
+    try {
+        const auto ini = TConfigImpressaoCartao::arquivoPadrao();
+        TConfigImpressaoCartao::SalvarMedidas(ini, game(), layout.indice, m_top->value(), m_left->value());
+        TConfigImpressaoCartao::SalvarEscala(ini, game(), layout.indice, m_scaleX->value() / 100, m_scaleY->value() / 100);
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    messenger().simple(this, QStringLiteral("Definições Salvas"), QStringLiteral("As definições foram salvas com sucesso!"),
+        MsgKind::Notice);
+    return true;
+}
+
+bool ImpressaoCartoesPage::bt_salvar_layoutClick()
+{
+    const TLayoutImpressao layout = selectedLayout();
+    if (!askToSave(layout))
+        return false;
+    try {
+        TConfigImpressaoCartao::SalvarLayoutPadrao(TConfigImpressaoCartao::arquivoPadrao(), game(), layout.indice);
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    messenger().simple(this, QStringLiteral("Definições Salvas"), QStringLiteral("As definições foram salvas com sucesso!"),
+        MsgKind::Notice);
+    return true;
+}
+
+bool ImpressaoCartoesPage::imprimirCalibracao(Saida saida, const QString& pdfFile)
+{
+    const TLayoutImpressao layout = selectedLayout();
+    const TipoPapel papel = m_paper->currentIndex() == 1 ? TipoPapel::PapelA4 : TipoPapel::VolanteCef;
+    SlipTemplate tpl;
+    try {
+        tpl = SlipTemplate::carregar(
+            dataFile("Impressao\\" + (papel == TipoPapel::PapelA4 ? layout.templates.papelA4 : layout.templates.volanteCef)));
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
+    SlipVariables vars;
+    if (papel == TipoPapel::VolanteCef) {
+        vars.topo = m_top->value();
+        vars.esquerda = m_left->value();
+        vars.escalaX = m_scaleX->value() / 100;
+        vars.escalaY = m_scaleY->value() / 100;
+    }
+    const SlipRenderer renderer(tpl, game(), papel, vars);
+    const QString name = qs(layout.nome);
+    if (saida == Pdf) {
+        QString file = pdfFile;
+        if (file.isEmpty()) {
+            QString folder;
+            try {
+                folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
+            } catch (const std::exception&) {
+                folder.clear();
+            }
+            file = fileDialogs().saveFileName(this, QStringLiteral("Página de Calibração"),
+                folder + QStringLiteral("/calibracao_") + qs(SlipPrintJob::nomeArquivoPdf(game())).mid(15) + QStringLiteral(".pdf"),
+                QStringLiteral("Arquivo PDF (*.pdf)"));
+            if (file.isEmpty())
+                return false;
+        }
+        QString error;
+        if (!renderer.writeCalibracaoPdf(pathFromUtf8(file.toStdString()), name, &error)) {
+            messenger().simple(this, QStringLiteral("Página de Calibração"), error, MsgKind::Error);
+            return false;
+        }
+        avisarPdfGravado(this, file);
+        return true;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Calibração ") + name);
+    if (saida == Visualizar) {
+        QPrintPreviewDialog preview(&printer, this);
+        preview.setWindowTitle(QStringLiteral("Página de Calibração"));
+        connect(&preview, &QPrintPreviewDialog::paintRequested, this, [&](QPrinter* p) { renderer.paintCalibracao(*p, name); });
+        preview.exec();
+        return true;
+    }
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    renderer.paintCalibracao(printer, name);
     return true;
 }
 

@@ -2,12 +2,14 @@
 
 #include "gui/pages/ModulePage.h"
 #include "gui/services/ModuleImport.h"
+#include "print/slips/TLayoutImpressao.h"
 
 #include <vector>
 
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -35,15 +37,27 @@ public:
     void impressao_selecaoChange();
     // Layout change: its calibration and its Surpresinha, Teimosinha and quota options.
     void layout_volanteChange();
+    // Paper type change: "Papel A4" prints without calibration ("Medidas" disabled, offsets 0).
+    void tipo_papelChange();
+    // "Salvar Definições": the offsets and scales of the page saved for the selected layout.
+    bool impressao_btsalvarClick();
+    // "Definir Layout Padrão": the selected layout becomes the game's default.
+    bool bt_salvar_layoutClick();
+    // The calibration page of the selected layout with the page's measures.
+    bool imprimirCalibracao(Saida saida, const QString& pdfFile = {});
     // A print run; `pdfFile` replaces the save dialog (tests). False when refused or cancelled.
     bool imprimir(Saida saida, const QString& pdfFile = {});
     // The module import into this page from a source of the import menu.
     bool importFrom(int source);
     // The Surpresinha cards asked for (tests answer the dialog here): cards, numbers per card.
     void setSurpresinhaAnswer(int cards, int numbers) { m_surpresinhaAnswer = { cards, numbers }; }
+    // Cards of the last run that got past every check.
+    int lastCardCount() const { return m_lastCards; }
 
 private:
     int game() const;
+    vtx::TLayoutImpressao selectedLayout() const;
+    bool askToSave(const vtx::TLayoutImpressao& layout);
     bool refreshFromSource();
 
     QComboBox* m_selector;
@@ -56,6 +70,9 @@ private:
     QComboBox* m_layout;
     QDoubleSpinBox* m_top;
     QDoubleSpinBox* m_left;
+    QGroupBox* m_measures;
+    QDoubleSpinBox* m_scaleX;
+    QDoubleSpinBox* m_scaleY;
     QComboBox* m_surpresinha;
     QComboBox* m_teimosinha;
     QComboBox* m_quota;
@@ -65,6 +82,7 @@ private:
     std::vector<int> m_surpresinhaAnswer;
     ImportConsumer m_consumer;
     QString m_lastPdfFolder;
+    int m_lastCards = 0;
 };
 
 } // namespace vtx::gui

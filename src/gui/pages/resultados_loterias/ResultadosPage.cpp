@@ -14,6 +14,7 @@
 #include "gui/services/TLoadingWait.h"
 #include "print/reports/ReportDataSet.h"
 #include "print/reports/ReportDocument.h"
+#include "gui/pages/impressao_cartoes/AvisoPdf.h"
 #include "print/reports/ReportPresenter.h"
 #include "print/reports/ReportTemplate.h"
 #include "store/db/Database.h"
@@ -967,8 +968,17 @@ void ResultadosPage::jgos_resultados_print()
 bool ResultadosPage::jgos_resultados_exportpdf(const QString& markedFile, int first, int last)
 {
     std::unique_ptr<print::ReportDocument> report;
-    if (!prepareReport(report, first, last))
+    {
+        TLoadingWait busy;
+        busy.show();
+        if (!prepareReport(report, first, last))
+            return false;
+    }
+    if (last >= first && last > 0 && report->parts().rows.isEmpty()) {
+        messenger().simple(this, QStringLiteral("Sem Concursos"),
+            QStringLiteral("Não há concursos entre %1 e %2 para exportar.").arg(first).arg(last), MsgKind::Notice);
         return false;
+    }
     QString start = markedFile;
     if (start.isEmpty()) {
         try {
@@ -977,6 +987,12 @@ bool ResultadosPage::jgos_resultados_exportpdf(const QString& markedFile, int fi
         } catch (const std::exception&) {
             start.clear();
         }
+        // A chosen range names the file after it: "<jogo>_completo_<A>_ate_<B>".
+        if (last >= first && last > 0)
+            start = QDir(start).filePath(QStringLiteral("%1_completo_%2_ate_%3.pdf")
+                                             .arg(TableExport::fileNameOf(m_caption))
+                                             .arg(first)
+                                             .arg(last));
     }
     QString file = fileDialogs().saveFileName(
         this, QStringLiteral("Exportar PDF"), start, QStringLiteral("Arquivo PDF (*.pdf)"));
@@ -985,12 +1001,17 @@ bool ResultadosPage::jgos_resultados_exportpdf(const QString& markedFile, int fi
     if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
         file += QStringLiteral(".pdf");
     QString error;
-    if (!report->writePdf(pathFromUtf8(utf8(file)), &error)) {
+    bool written = false;
+    {
+        TLoadingWait busy;
+        busy.show();
+        written = report->writePdf(pathFromUtf8(utf8(file)), &error);
+    }
+    if (!written) {
         showDatabaseError(error);
         return false;
     }
-    if (openExportedFile)
-        openExportedFile(file);
+    avisarPdfGravado(this, file, openExportedFile);
     return true;
 }
 
@@ -1048,6 +1069,15 @@ bool ResultadosPage::jgos_exportar_geralExecute(int choice, int first, int last,
     }
     if (last == 0)
         return false;
+    // An inverted range would write a file with a heading and no contest.
+    if (first > last) {
+        messenger().simple(this, QStringLiteral("Intervalo Inválido"),
+            QStringLiteral("O concurso inicial (%1) é maior que o concurso final (%2). Corrija o intervalo para exportar.")
+                .arg(first)
+                .arg(last),
+            MsgKind::Notice);
+        return false;
+    }
     const QString name = TableExport::fileNameOf(game);
     if (choice == 0)
         return jgos_resultados_exportpdf(chosenFile, first, last);
@@ -1107,8 +1137,7 @@ bool ResultadosPage::jgos_exportar_geralExecute(int choice, int first, int last,
         showDatabaseError(error);
         return false;
     }
-    if (openExportedFile)
-        openExportedFile(file);
+    avisarPdfGravado(this, file, openExportedFile);
     return true;
 }
 
