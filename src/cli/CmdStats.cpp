@@ -470,9 +470,6 @@ int CmdStats::execute(CliIo& io) const
         for (const LinhaGrupo& l : r.linhas)
             io.out << TFormatar::zeroPadded(l.qtde, 4) << "  " << l.grupo << '\n';
         io.out << "Grupos distintos: " << r.distintos << '\n';
-        if (r.incompleto)
-            io.err << "stats: grupos demais para a memória; a lista vale para os " << r.sorteiosLidos
-                   << " primeiros concursos\n";
     } else {
         const ResultadoColunas r = TColunasHV::gerar(sorteios, jogo);
         const TabelaExportacao t = TExportacaoEstatisticas::colunas(r, name, first, last);
