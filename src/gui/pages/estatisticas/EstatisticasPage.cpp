@@ -324,6 +324,11 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
     });
     for (int tab = 0; tab < kAbas; ++tab)
         refreshRange(tab);
+    // Columns as wide as their headers and contents (1000 rows are sampled), the last one filling.
+    for (QTableWidget* grid : findChildren<QTableWidget*>()) {
+        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        grid->horizontalHeader()->setStretchLastSection(true);
+    }
     for (QTreeWidget* list : { m_freqList, m_delayList, m_groupList }) {
         list->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
@@ -1333,7 +1338,7 @@ QWidget* EstatisticasPage::buildZoneTab()
         box->setRange(1, int(TZonaPremiada::kTotal));
         box->setValue(1);
         box->setGroupSeparatorShown(true);
-        box->setMinimumWidth(120);
+        box->setMinimumWidth(150);
     }
     auto* add = named(new QPushButton(QStringLiteral("Adicionar"), fileBox), "zona_adicionar");
     add->setToolTip(QStringLiteral("Adiciona posição inicio e fim"));
@@ -1595,11 +1600,14 @@ QWidget* EstatisticasPage::buildRegionTab()
     opts->addWidget(new QLabel(QStringLiteral("Defina uma cor para demarcar a região"), w));
     opts->addWidget(m_regionColour);
     opts->addWidget(clear);
-    opts->addWidget(open);
-    opts->addWidget(save);
     opts->addStretch(1);
     opts->addWidget(generate);
     l->addLayout(opts);
+    auto* studies = new QHBoxLayout;
+    studies->addWidget(open);
+    studies->addWidget(save);
+    studies->addStretch(1);
+    l->addLayout(studies);
     auto* info = named(new QLabel(QStringLiteral("Clique nas dezenas para pintá-las com a cor escolhida. Pintar de "
                                                  "branco desmarca a dezena: o branco é a única cor que não forma região."),
                            w),
@@ -1875,6 +1883,11 @@ QWidget* EstatisticasPage::buildHotColdTab()
     m_hotColdSummary = resultLabel(w, "quentes_resumo");
     l->addWidget(m_hotColdSummary);
     m_hotColdGrid = named(new QTableWidget(0, 5, w), "quentes_grade");
+    QStringList headers { QStringLiteral("Dezena") };
+    for (int j : TQuentesFrias::kJanelas)
+        headers << QStringLiteral("Últimos %1").arg(j);
+    m_hotColdGrid->setHorizontalHeaderLabels(headers);
+    m_hotColdGrid->verticalHeader()->setVisible(false);
     m_hotColdGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_hotColdGrid->setSortingEnabled(true);
     l->addWidget(m_hotColdGrid, 1);
