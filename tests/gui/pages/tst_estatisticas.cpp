@@ -245,6 +245,14 @@ private Q_SLOTS:
         QVERIFY(other.abrirEstudo(study));
         QVERIFY(other.gerarRegiao());
         QCOMPARE(child<QTableWidget>(&other, "regiao_resultado_geral")->item(0, 1)->text(), QStringLiteral("9"));
+
+        // "Limpar Região": a white board and empty grids; the range stays.
+        other.limparRegiao();
+        QCOMPARE(child<QTableWidget>(&other, "regiao_resultado")->rowCount(), 0);
+        QCOMPARE(child<QTableWidget>(&other, "regiao_resultado_geral")->rowCount(), 0);
+        QCOMPARE(child<QSpinBox>(&other, "regiao_fim")->value(), 104);
+        QVERIFY(!other.gerarRegiao());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Região sem seleção"));
     }
 
     void listAndEmptyBase()
@@ -332,6 +340,7 @@ private Q_SLOTS:
         grid->getItemPosition(grid->indexOf(board->findChild<QPushButton*>(QStringLiteral("botao_6"))), &row, &column, &span1, &span2);
         QCOMPARE(row, 1);
         QCOMPARE(column, 0);
+        QVERIFY(page.incluirAnaliseCompleta()); // "Incluir Ánalise Concurso Completo" starts checked
         // Colours are offered as swatches, not as platform codes.
         auto* colour = child<QComboBox>(&page, "regiao_cor");
         for (int i = 0; i < colour->count(); ++i)

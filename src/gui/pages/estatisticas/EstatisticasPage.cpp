@@ -30,6 +30,7 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -1607,6 +1608,10 @@ QWidget* EstatisticasPage::buildRegionTab()
     studies->addWidget(open);
     studies->addWidget(save);
     studies->addStretch(1);
+    // Only the region report reads it.
+    m_regionFullAnalysis = named(new QCheckBox(QStringLiteral("Incluir Ánalise Concurso Completo"), w), "check_analise_regiao");
+    m_regionFullAnalysis->setChecked(true);
+    studies->addWidget(m_regionFullAnalysis);
     l->addLayout(studies);
     auto* info = named(new QLabel(QStringLiteral("Clique nas dezenas para pintá-las com a cor escolhida. Pintar de "
                                                  "branco desmarca a dezena: o branco é a única cor que não forma região."),
@@ -1649,6 +1654,11 @@ QWidget* EstatisticasPage::buildRegionTab()
     });
     rebuildRegionBoard();
     return w;
+}
+
+bool EstatisticasPage::incluirAnaliseCompleta() const
+{
+    return m_regionFullAnalysis->isChecked();
 }
 
 void EstatisticasPage::limparRegiao()

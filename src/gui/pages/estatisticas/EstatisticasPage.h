@@ -6,6 +6,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -84,6 +85,8 @@ public:
     void pintarCaixa(int box);
     bool gerarRegiao();
     void limparRegiao();
+    // "Incluir Ánalise Concurso Completo" of the region report.
+    bool incluirAnaliseCompleta() const;
     bool salvarEstudo(const QString& file);
     // Ciclo das Dezenas and Dezenas Quentes e Frias.
     bool gerarCiclo();
@@ -215,6 +218,7 @@ private:
     std::vector<vtx::CaixaRegiao> m_regionBoxes;
     vtx::ResultadoRegiao m_regionResult;
     std::vector<vtx::Regiao> m_regionList;
+    QCheckBox* m_regionFullAnalysis = nullptr;
     QTableWidget* m_regionRows = nullptr;
     QTableWidget* m_regionTotals = nullptr;
 
