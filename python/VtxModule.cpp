@@ -25,7 +25,7 @@ PYBIND11_MODULE(vtx, m)
         { "filtros", "Filtragem de apostas por uma lista de filtros.", vtx::python::bindFiltros },
         { "fechamentos", "Fechamentos (matrizes de cobertura) e sua aplicação às dezenas escolhidas.",
             vtx::python::bindFechamentos },
-        { "estatisticas", "Frequência e atraso das dezenas sobre uma lista de sorteios.",
+        { "estatisticas", "Frequência, atraso, ciclo das dezenas e dezenas quentes e frias sobre uma lista de sorteios.",
             vtx::python::bindEstatisticas },
     };
     // Registered in sys.modules as well, so "import vtx.filtros" works like "from vtx import filtros".

@@ -9,6 +9,8 @@
 #include "core/catalog/TInfoJogo.h"
 #include "core/settings/DataPaths.h"
 #include "engine/statistics/TAtrasoDezenas.h"
+#include "engine/statistics/TCicloDezenas.h"
+#include "engine/statistics/TQuentesFrias.h"
 #include "engine/statistics/TColunasHV.h"
 #include "engine/statistics/TExportacaoEstatisticas.h"
 #include "engine/statistics/TFrequenciaDezenas.h"
@@ -191,12 +193,12 @@ CmdStats::CmdStats(CLI::App& parent)
     m_command
         ->add_option("-k,--kind", m_kind,
             "Estatística: frequencia, atraso, grupos, colunas, ocorrencia, soma, paresimpares, sequencia, "
-            "inversos, primos, fibonacci, multiplos, linha, coluna, anterior, regiao, lotomania, zona ou "
-            "posicionado")
+            "inversos, primos, fibonacci, multiplos, linha, coluna, anterior, regiao, lotomania, zona, "
+            "posicionado, ciclo (ciclo das dezenas) ou quentes (dezenas quentes e frias)")
         ->type_name("TIPO")
         ->check(CLI::IsMember({ "frequencia", "atraso", "grupos", "colunas", "ocorrencia", "soma", "paresimpares",
             "sequencia", "inversos", "primos", "fibonacci", "multiplos", "linha", "coluna", "anterior", "regiao",
-            "lotomania", "zona", "posicionado" }));
+            "lotomania", "zona", "posicionado", "ciclo", "quentes" }));
     m_command->add_option("--bars", m_bars, "Frequência / Atrasos: dezenas do gráfico (5 a 100, padrão 5)")
         ->type_name("N")
         ->check(integerBetween(5, 100));
@@ -307,6 +309,15 @@ int CmdStats::execute(CliIo& io) const
         QSqlDatabase::removeDatabase(conn);
     }
 
+    if (const auto m = TTextosEstatisticas::verificarFaixa(first, last)) {
+        printMessage(io.err, *m);
+        return 2;
+    }
+    if (m_kind == "grupos")
+        if (const auto m = TTextosEstatisticas::verificarGrupo(jogo, m_groupSize)) {
+            printMessage(io.err, *m);
+            return 2;
+        }
     std::vector<SorteioEstatistica> draws;
     if (first <= last && last > 0) {
         TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, base);
@@ -418,6 +429,40 @@ int CmdStats::execute(CliIo& io) const
     const TSorteiosEstatistica sorteios(draws, jogo.premFim);
     const std::string title = TTextosEstatisticas::tituloGrafico(name, first, last);
 
+    if (m_kind == "ciclo") {
+        const ResultadoCiclos r = TCicloDezenas::gerar(sorteios, jogo);
+        const TabelaExportacao t = TCicloDezenas::exportacao(r, name, first, last);
+        if (m_csv) {
+            printCsv(io.out, t);
+            return io.out ? 0 : 1;
+        }
+        io.out << t.cabecalho << '\n' << "CICLO  INÍCIO  FIM  SORTEIOS  SITUAÇÃO  DEZENAS (que fecharam / que faltam)\n";
+        printTable(io.out, t);
+        io.out << '\n' << TCicloDezenas::resumo(r) << '\n' << TCicloDezenas::textoAtual(r) << '\n';
+        io.out.flush();
+        return io.out ? 0 : 1;
+    }
+    if (m_kind == "quentes") {
+        const ResultadoQuentesFrias r = TQuentesFrias::gerar(sorteios, jogo);
+        const TabelaExportacao t = TQuentesFrias::exportacao(r, name, first, last);
+        if (m_csv) {
+            printCsv(io.out, t);
+            return io.out ? 0 : 1;
+        }
+        io.out << t.cabecalho << '\n' << "DEZ";
+        for (std::size_t j = 0; j < TQuentesFrias::kJanelas.size(); ++j)
+            io.out << "  ÚLT." << r.sorteios[j] << " (esp. " << TQuentesFrias::decimal(r.esperado[j]) << ")";
+        io.out << '\n';
+        printTable(io.out, t);
+        for (std::size_t j = 0; j < TQuentesFrias::kJanelas.size(); ++j)
+            io.out << "\nÚltimos " << r.sorteios[j] << ": quentes "
+                   << TCicloDezenas::dezenasTexto(TQuentesFrias::destaques(r, int(j), true)) << " / frias "
+                   << TCicloDezenas::dezenasTexto(TQuentesFrias::destaques(r, int(j), false));
+        io.out << '\n';
+        io.out.flush();
+        return io.out ? 0 : 1;
+    }
+
     if (m_kind == "frequencia" || m_kind == "atraso") {
         const bool atraso = m_kind == "atraso";
         std::vector<LinhaDezena> rows;
@@ -470,9 +515,6 @@ int CmdStats::execute(CliIo& io) const
         for (const LinhaGrupo& l : r.linhas)
             io.out << TFormatar::zeroPadded(l.qtde, 4) << "  " << l.grupo << '\n';
         io.out << "Grupos distintos: " << r.distintos << '\n';
-        if (r.incompleto)
-            io.err << "stats: grupos demais para a memória; a lista vale para os " << r.sorteiosLidos
-                   << " primeiros concursos\n";
     } else {
         const ResultadoColunas r = TColunasHV::gerar(sorteios, jogo);
         const TabelaExportacao t = TExportacaoEstatisticas::colunas(r, name, first, last);

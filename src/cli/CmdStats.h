@@ -1,8 +1,9 @@
 #pragma once
 // `stats`: the statistics of the results base over a contest range (Frequência, Atrasos, Grupos de
 // Dezenas, Colunas Horizontal x Vertical, the pattern tabs, Região Demarcada, Linhas / Colunas da
-// Lotomania, Zona Premiada Mega Sena) and Ocorrência de Dezenas over a bets file, printed as tables
-// or as CSV; and the file of Mega Sena combinations by position.
+// Lotomania, Zona Premiada Mega Sena, Ciclo das Dezenas, Dezenas Quentes e Frias) and Ocorrência de
+// Dezenas over a bets file, printed as tables or as CSV; and the file of Mega Sena combinations by
+// position.
 
 #include "cli/CliIo.h"
 

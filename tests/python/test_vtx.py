@@ -147,6 +147,84 @@ def test_statistics():
     assert (delay[2], delay[1], delay[3], delay[60]) == (0, 1, 2, 3)
 
 
+CAIXA_DIR = os.environ.get("VTX_CAIXA_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "..", "shared", "data", "caixa")
+
+
+def real_draws(api_name):
+    """(contest, numbers text) of every recorded draw of a game, oldest first; None without the files."""
+    import gzip
+    import json
+
+    path = os.path.join(CAIXA_DIR, api_name + ".jsonl.gz")
+    if not os.path.exists(path):
+        return None
+    out = []
+    with gzip.open(path, "rt", encoding="utf-8") as f:
+        for line in f:
+            answer = json.loads(line)
+            out.append((answer["numero"], " ".join(answer["listaDezenas"])))
+    return sorted(out)
+
+
+def cycles_by_hand(draws, universe):
+    """Cycles the plain way: sets of the numbers seen since each cycle began."""
+    cycles, seen, start, count = [], set(), None, 0
+    for contest, text in draws:
+        numbers = {int(t) for t in text.split()} & universe
+        if start is None:
+            start, seen, count = contest, set(), 0
+        missing_before = universe - seen
+        seen |= numbers
+        count += 1
+        if seen == universe:
+            cycles.append((start, contest, count, True, sorted(missing_before)))
+            start = None
+    if start is not None:
+        cycles.append((start, draws[-1][0], count, False, sorted(universe - seen)))
+    return cycles
+
+
+def test_cycles_match_an_independent_count_on_real_results():
+    games = (("lotofacil", "Lotofácil", set(range(1, 26))), ("megasena", "Mega Sena", set(range(1, 61))),
+             ("lotomania", "Lotomania", set(range(0, 100))))
+    for api_name, game, universe in games:
+        draws = real_draws(api_name)
+        if draws is None:
+            print(f"skip: resultados gravados não encontrados em {CAIXA_DIR}")
+            return
+        expected = cycles_by_hand(draws, universe)
+        got = estatisticas.ciclo(draws, game)
+        assert [(c["inicio"], c["fim"], c["sorteios"], c["fechado"], c["dezenas"]) for c in got["ciclos"]] == expected, game
+        closed = [c[2] for c in expected if c[3]]
+        assert got["fechados"] == len(closed) > 10, game
+        assert (got["menor"], got["maior"]) == (min(closed), max(closed)), game
+        assert abs(got["media"] - sum(closed) / len(closed)) < 1e-9, game
+        assert got["faltantes"] == (expected[-1][4] if not expected[-1][3] else []), game
+    # Texts are numbered 1, 2, ...; a cycle that never sees every number stays open.
+    small = estatisticas.ciclo(["01 02 03", "04 05 06"] * 5 + ["01 02 03 04 05 06"], "Mega Sena")
+    assert small["fechados"] == 0 and small["ciclos"][0]["sorteios"] == 11
+    assert small["faltantes"] == list(range(7, 61))
+
+
+def test_hot_and_cold_numbers():
+    draws = real_draws("megasena")
+    if draws is None:
+        print(f"skip: resultados gravados não encontrados em {CAIXA_DIR}")
+        return
+    got = estatisticas.quentes_frias(draws, "Mega Sena")
+    for window in (10, 20, 50, 100):
+        last = draws[-window:]
+        counts = {n: sum(1 for _, t in last if n in {int(x) for x in t.split()}) for n in range(1, 61)}
+        assert {n: got["qtde"][n][window] for n in range(1, 61)} == counts
+        assert abs(got["esperado"][window] - window * 6 / 60) < 1e-9
+        hottest = sorted(counts, key=lambda n: (-counts[n], n))[:10]
+        coldest = sorted(counts, key=lambda n: (counts[n], n))[:10]
+        assert got["quentes"][window] == sorted(hottest) and got["frias"][window] == sorted(coldest)
+    short = estatisticas.quentes_frias(["01 02 03 04 05 06"] * 3, "Mega Sena")
+    assert short["sorteios"][100] == 3 and short["qtde"][1][100] == 3 and short["qtde"][60][10] == 0
+
+
 def main():
     tests = [(name, f) for name, f in globals().items() if name.startswith("test_") and callable(f)]
     failed = 0

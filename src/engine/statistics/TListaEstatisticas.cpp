@@ -67,6 +67,14 @@ std::vector<TItemEstatistica> TListaEstatisticas::todas()
             "Determina a quantidade de pontos que um concurso teve em relação ao anterior em um período "
             "selecionado.",
             "resultado, anterior", 110, 17 },
+        { "Ciclo das Dezenas",
+            "Mostra os ciclos em que todas as dezenas do jogo saíram pelo menos uma vez, as dezenas que "
+            "faltam no ciclo atual e a duração menor, média e maior dos ciclos em um período selecionado.",
+            "ciclo, ciclos, faltam, fechar", 111, 18 },
+        { "Dezenas Quentes e Frias",
+            "Mostra quantas vezes cada dezena saiu nos últimos 10, 20, 50 e 100 concursos, comparadas com "
+            "o esperado, e quais estão quentes (mais saem) e frias (menos saem).",
+            "quentes, frias, quente, fria, últimos, ultimos", 112, 19 },
     };
 }
 

@@ -205,4 +205,29 @@ EstudoRegiao TRegiaoDemarcada::lerEstudo(const std::filesystem::path& arquivo)
     return e;
 }
 
+TabelaExportacao TRegiaoDemarcada::exportacao(const ResultadoRegiao& r, const std::vector<Regiao>& regioes,
+    const std::string& nomeJogo, int inicio, int fim)
+{
+    TabelaExportacao t;
+    t.cabecalho = "Estatística de Região Demarcada da " + nomeJogo + " do concurso " + std::to_string(inicio) + " ao "
+        + std::to_string(fim);
+    t.campos = { { "concurso", false, 25 }, { "cor", false, 25 }, { "pontos", false, 25 }, { "porcentagem", false, 8 } };
+    t.legendas = { "concurso=Concurso", "cor=Cor Região", "pontos=Pontos", "porcentagem=%" };
+    t.nomeArquivo = "estatistica_regiao_demarcada";
+    // The colour text alone names no numbers: the region's numbers go beside it.
+    auto nome = [&](const std::string& cor) {
+        for (const Regiao& g : regioes)
+            if (g.cor == cor)
+                return cor + " (" + g.dezenas + ")";
+        return cor;
+    };
+    for (const LinhaRegiao& l : r.linhas)
+        t.linhas.push_back({ std::to_string(l.concurso), nome(l.cor), std::to_string(l.qtde), "" });
+    t.linhas.push_back({ "", "", "", "" });
+    t.linhas.push_back({ "Total", "Cor Região", "Qtde Geral", "%" });
+    for (const TotalRegiao& g : r.geral)
+        t.linhas.push_back({ "", nome(g.cor), std::to_string(g.qtde), std::to_string(g.porcentagem) });
+    return t;
+}
+
 } // namespace vtx

@@ -4,6 +4,7 @@
 // share in per cent. The painted board is kept in a region study file (INI, ".revt").
 
 #include "engine/statistics/SorteioEstatistica.h"
+#include "engine/statistics/TExportacaoEstatisticas.h"
 #include "engine/statistics/TTextosEstatisticas.h"
 
 #include <array>
@@ -94,6 +95,11 @@ public:
     static void porcentagens(std::vector<TotalRegiao>& geral);
 
     static bool linhaSombreada(int concurso) { return concurso % 2 != 0; }
+
+    // The export table: one record per draw and region (concurso, cor, pontos), a blank record,
+    // then one per region with its total and share (in the cor, pontos and porcentagem fields).
+    static TabelaExportacao exportacao(const ResultadoRegiao& r, const std::vector<Regiao>& regioes,
+        const std::string& nomeJogo, int inicio, int fim);
 
     // The numeric colour of "temp_lista_cores" ("$" is hexadecimal; platform names are read too).
     static std::optional<std::uint32_t> corNumero(const std::string& cor);

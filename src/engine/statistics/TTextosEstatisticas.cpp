@@ -42,6 +42,24 @@ std::optional<MensagemEstatistica> TTextosEstatisticas::verificarSorteios(
     return std::nullopt;
 }
 
+std::optional<MensagemEstatistica> TTextosEstatisticas::verificarFaixa(int inicio, int fim)
+{
+    if (inicio > fim)
+        return MensagemEstatistica { 1, "Valor incorreto",
+            "Início maior que Fim: o concurso inicial (" + std::to_string(inicio) + ") vem depois do final ("
+                + std::to_string(fim) + ")." };
+    return std::nullopt;
+}
+
+std::optional<MensagemEstatistica> TTextosEstatisticas::verificarGrupo(const JogoEstatistica& jogo, int k)
+{
+    if (k >= 1 && (jogo.premFim <= 0 || k <= jogo.premFim))
+        return std::nullopt;
+    return MensagemEstatistica { 1, "Grupo maior que o sorteio",
+        "Cada sorteio da " + jogo.nome + " tem " + std::to_string(jogo.premFim)
+            + " dezenas: escolha grupos de 1 a " + std::to_string(jogo.premFim) + " dezenas." };
+}
+
 MensagemEstatistica TTextosEstatisticas::semConcursos()
 {
     return { 1, "Sem Concursos", "Não há linhas de concursos !" };

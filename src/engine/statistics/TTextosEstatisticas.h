@@ -38,6 +38,11 @@ public:
     static std::optional<MensagemEstatistica> verificarSorteios(
         const std::string& nomeJogo, std::size_t sorteiosLidos, int ultimoConcurso);
 
+    // A range whose first contest is after its last: "Início maior que Fim".
+    static std::optional<MensagemEstatistica> verificarFaixa(int inicio, int fim);
+    // Grupos: a group size of no group (0, or more numbers than a draw of the game holds).
+    static std::optional<MensagemEstatistica> verificarGrupo(const JogoEstatistica& jogo, int k);
+
     static MensagemEstatistica semConcursos(); // export, preview or chart print of an empty list
     static MensagemEstatistica semOcorrencias(); // export of an empty Ocorrência grid
     static MensagemEstatistica arquivoNaoSelecionado();

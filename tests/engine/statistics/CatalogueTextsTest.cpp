@@ -26,15 +26,19 @@ TEST(StatisticsList, SearchIsCaseSensitiveOverNameAndTermsSortedByName)
     EXPECT_EQ(names(TListaEstatisticas::buscar("soma")), std::vector<std::string> { "Soma das Dezenas" });
     EXPECT_EQ(names(TListaEstatisticas::buscar("Soma")), std::vector<std::string> { "Soma das Dezenas" });
     EXPECT_TRUE(TListaEstatisticas::buscar("SOMA").empty());
+    EXPECT_EQ(names(TListaEstatisticas::buscar("ciclo")), std::vector<std::string> { "Ciclo das Dezenas" });
+    EXPECT_EQ(names(TListaEstatisticas::buscar("frias")), std::vector<std::string> { "Dezenas Quentes e Frias" });
     EXPECT_EQ(names(TListaEstatisticas::buscar("dezenas")),
         (std::vector<std::string> { "Atrasos", "Dezenas Sequenciais", "Frequência", "Grupo de Dezenas",
             "Ocorrência de Dezenas", "Soma das Dezenas" }));
 
     const std::vector<TItemEstatistica> all = TListaEstatisticas::buscar("");
-    ASSERT_EQ(all.size(), 18u);
+    // The 18 statistics of the results base, the cycles and the hot and cold numbers.
+    ASSERT_EQ(all.size(), 20u);
     EXPECT_EQ(all.front().nome, "Atrasos");
-    EXPECT_EQ(all[1].nome, "Coluna Regional");
-    EXPECT_EQ(all[2].nome, "Colunas Horizontal x Vertical");
+    EXPECT_EQ(all[1].nome, "Ciclo das Dezenas");
+    EXPECT_EQ(all[2].nome, "Coluna Regional");
+    EXPECT_EQ(all[3].nome, "Colunas Horizontal x Vertical");
     EXPECT_EQ(all.back().nome, "Zona Premiada Mega Sena");
     EXPECT_EQ(all.back().aba, 6);
 }

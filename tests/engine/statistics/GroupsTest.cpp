@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <sstream>
@@ -129,8 +130,8 @@ TEST(Groups, MatchesWritingAndSortingEveryGroup)
         const char* what;
         int first, last, drawn, premFim, k, limite, draws;
     };
-    // Small cards go through the rank table, large ones through the hash table; the cut of the
-    // list falls inside runs of equal counts in every case.
+    // The cut of the list falls inside runs of equal counts in every case; Lotomania groups of
+    // 18 need ranks wider than 64 bits.
     const Case cases[] = {
         { "Lotofacil k=3", 1, 25, 15, 15, 3, 500, 120 },
         { "Lotofacil k=11", 1, 25, 15, 15, 11, 1000, 40 },
@@ -138,6 +139,7 @@ TEST(Groups, MatchesWritingAndSortingEveryGroup)
         { "Mega Sena k=4", 1, 60, 6, 6, 4, 500, 200 },
         { "Lotomania k=3 with 00", 1, 100, 20, 20, 3, 1500, 60 },
         { "Quina k=2 reads only prem_fim numbers", 1, 80, 7, 5, 2, 2000, 150 },
+        { "Lotomania k=18", 1, 100, 20, 20, 18, 500, 12 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,8 +148,42 @@ TEST(Groups, MatchesWritingAndSortingEveryGroup)
         const ResultadoGrupos r = TGruposDezenas::gerar(s, c.k, c.limite);
         EXPECT_EQ(rowTexts(r), reference(draws, c.premFim, c.k, c.limite));
         EXPECT_FALSE(r.cancelado);
-        EXPECT_FALSE(r.incompleto);
+        EXPECT_FALSE(r.gravouDisco);
     }
+}
+
+// Groups that outgrow the memory budget go through bucket files; the list stays exact whatever
+// the buckets, with one, two or three numbers of prefix choosing a group's bucket.
+TEST(Groups, SpilledBucketsGiveTheSameList)
+{
+    struct Case {
+        const char* what;
+        int first, last, drawn, k, limite, draws;
+        std::int64_t memoria, porBalde;
+    };
+    const Case cases[] = {
+        { "Lotomania k=4, prefix of one", 1, 100, 20, 4, 2000, 40, 1000, 20000 },
+        { "Lotomania k=5, prefix of two", 1, 100, 20, 5, 500, 25, 1000, 2000 },
+        { "Lotomania k=6, buckets above the cap", 1, 100, 20, 6, 1000, 6, 10, 10 },
+        { "Lotomania k=19, 128-bit ranks", 1, 100, 20, 19, 500, 30, 10, 50 },
+        { "Mega Sena k=3", 1, 60, 6, 3, 500, 400, 100, 300 },
+    };
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "vtx_groups_test";
+    std::filesystem::create_directories(folder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<std::string> draws = randomDraws(c.draws, c.first, c.last, c.drawn, 11u + c.k);
+        const TSorteiosEstatistica s(numbered(draws), c.drawn);
+        OpcoesGrupos opcoes;
+        opcoes.memoriaChaves = c.memoria;
+        opcoes.chavesPorBalde = c.porBalde;
+        opcoes.pasta = folder;
+        const ResultadoGrupos r = TGruposDezenas::gerar(s, c.k, c.limite, nullptr, opcoes);
+        EXPECT_TRUE(r.gravouDisco);
+        EXPECT_EQ(rowTexts(r), reference(draws, c.drawn, c.k, c.limite));
+        EXPECT_TRUE(std::filesystem::is_empty(folder)); // the run's files are gone
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Groups, StopKeepsTheDrawsReadSoFar)
@@ -165,8 +201,11 @@ TEST(Groups, StopKeepsTheDrawsReadSoFar)
 TEST(Groups, SizesWithoutGroupsGiveAnEmptyList)
 {
     const TSorteiosEstatistica s(numbered({ "01 02 03 04 05 06" }), 6);
-    for (int k : { 0, -1, 7, 100 })
+    for (int k : { 0, -1, 7, 100 }) {
         EXPECT_TRUE(TGruposDezenas::gerar(s, k, 500).linhas.empty()) << k;
+        EXPECT_EQ(TGruposDezenas::gruposPorSorteio(s, k), 0) << k;
+    }
+    EXPECT_EQ(TGruposDezenas::gruposPorSorteio(s, 2), 15);
     const ResultadoGrupos all = TGruposDezenas::gerar(s, 6, 500);
     EXPECT_EQ(rowTexts(all), (std::vector<std::string> { "0001;01 02 03 04 05 06 " }));
 }

@@ -5,20 +5,29 @@
 
 #include "core/settings/DataPaths.h"
 #include "gui/pages/estatisticas/EstatisticasPage.h"
+#include "gui/pages/estatisticas/TFormAulaEst.h"
+#include "core/settings/TVTXINI.h"
 #include "gui/services/AppContext.h"
 #include "store/db/TABSVTX.h"
 #include "store/results/ResultsWriter.h"
 #include "support/FakeServices.h"
 #include "support/ShellDataRoot.h"
+#include "support/TempSettings.h"
 
+#include <QApplication>
 #include <QChartView>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -102,7 +111,12 @@ private Q_SLOTS:
         QCOMPARE(exported.readAll().count('\n'), 61); // heading and the 60 numbers
         page.showTab(2);
         QVERIFY(!page.exportarAbaAtual(csv));
-        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem dados para exportar"));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem Concursos"));
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Não há linhas de concursos !"));
+        page.showTab(5);
+        QVERIFY(!page.exportarAbaAtual(csv));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem Ocorrências"));
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Não há uma pesquisa de ocorrências !"));
         page.showTab(0);
 
         // The number picker's "Dezenas Mais Saem" reads this list.
@@ -182,7 +196,7 @@ private Q_SLOTS:
         QCOMPARE(positions->rowCount(), 4);
         QCOMPARE(positions->item(0, 1)->text(), QStringLiteral("01 02 03 04 05 06"));
         QCOMPARE(positions->item(0, 2)->text(), QStringLiteral("1"));
-        QCOMPARE(child<QTableWidget>(&page, "zona_intervalos")->rowCount(), 5);
+        QCOMPARE(child<QTableWidget>(&page, "zona_intervalos")->rowCount(), 10); // "Conjunto" starts at 10
 
         page.adicionarIntervalo(1, 3);
         page.adicionarIntervalo(2, 9); // starts inside the previous interval
@@ -231,6 +245,14 @@ private Q_SLOTS:
         QVERIFY(other.abrirEstudo(study));
         QVERIFY(other.gerarRegiao());
         QCOMPARE(child<QTableWidget>(&other, "regiao_resultado_geral")->item(0, 1)->text(), QStringLiteral("9"));
+
+        // "Limpar Região": a white board and empty grids; the range stays.
+        other.limparRegiao();
+        QCOMPARE(child<QTableWidget>(&other, "regiao_resultado")->rowCount(), 0);
+        QCOMPARE(child<QTableWidget>(&other, "regiao_resultado_geral")->rowCount(), 0);
+        QCOMPARE(child<QSpinBox>(&other, "regiao_fim")->value(), 104);
+        QVERIFY(!other.gerarRegiao());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Região sem seleção"));
     }
 
     void listAndEmptyBase()
@@ -238,12 +260,16 @@ private Q_SLOTS:
         EstatisticasPage page;
         QVERIFY(page.toggleListPanel());
         auto* catalogue = child<QTreeWidget>(&page, "NxGridListaEstatisticas");
-        QCOMPARE(catalogue->topLevelItemCount(), 18);
+        QCOMPARE(catalogue->topLevelItemCount(), 20); // with Ciclo das Dezenas and Quentes e Frias
         page.NomeEstatisticasKeyPress(QStringLiteral("atrasos"));
         QCOMPARE(catalogue->topLevelItemCount(), 1);
+        QSignalSpy titles(&page, &EstatisticasPage::tituloAlterado);
         page.NxGridListaEstatisticasCellDblClick(0);
         QCOMPARE(page.openTab(), 1);
         QCOMPARE(page.title(), QStringLiteral("Estatísticas - Atrasos"));
+        // The main window's title follows the chosen statistic.
+        QVERIFY(!titles.isEmpty());
+        QCOMPARE(titles.last().at(0).toString(), QStringLiteral("Estatísticas - Atrasos"));
         QVERIFY(!page.hideListPanel());
 
         // A game without stored draws: the update question; "no" changes nothing.
@@ -253,6 +279,192 @@ private Q_SLOTS:
         fakes->messenger.enqueue(2);
         QVERIFY(!page.jgos_atraso_gerarExecute());
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Banco de resultados vazio"));
+    }
+
+    void reversedRangeAndGroupSize()
+    {
+        EstatisticasPage page;
+        // "Início maior que Fim" rather than the question about an empty base.
+        page.showTab(0);
+        child<QSpinBox>(&page, "conc_inicio")->setValue(104);
+        child<QSpinBox>(&page, "conc_fim")->setValue(102);
+        QVERIFY(!page.jgos_est_gerarExecute());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Valor incorreto"));
+        QVERIFY(fakes->messenger.last().text.startsWith(QStringLiteral("Início maior que Fim")));
+
+        // A group larger than a Mega Sena draw is refused with a message, not an empty list.
+        page.showTab(2);
+        child<QSpinBox>(&page, "est_dz_grupos")->setValue(7);
+        const int before = fakes->messenger.count();
+        QVERIFY(!page.jgos_grupo_gerarExecute());
+        QCOMPARE(fakes->messenger.count(), before + 1);
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Grupo maior que o sorteio"));
+        child<QSpinBox>(&page, "est_dz_grupos")->setValue(6);
+        QVERIFY(page.jgos_grupo_gerarExecute());
+        QCOMPARE(child<QTreeWidget>(&page, "est_grupos_quadro")->topLevelItemCount(), 4);
+        QVERIFY(!child<QChartView>(&page, "grafico_grupos")->chart()->title().isEmpty());
+    }
+
+    void gameChangeClearsTheOldGamesResults()
+    {
+        EstatisticasPage page;
+        page.showTab(14);
+        QVERIFY(page.gerarPadrao(14));
+        auto* contests = child<QTableWidget>(&page, "padrao_concursos_14");
+        QCOMPARE(contests->rowCount(), 4);
+        QCOMPARE(contests->horizontalHeaderItem(0)->text(), QStringLiteral("Concurso"));
+        auto* game = child<QComboBox>(&page, "padrao_selecao_14");
+        game->setCurrentIndex(game->findText(QStringLiteral("Quina")));
+        QCOMPARE(contests->rowCount(), 0);
+        QCOMPARE(child<QTableWidget>(&page, "padrao_totais_14")->rowCount(), 0);
+        QTemporaryDir dir;
+        QVERIFY(!page.exportarAbaAtual(dir.filePath(QStringLiteral("x.csv")))); // nothing of Mega Sena left
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem Concursos"));
+
+        page.showTab(7);
+        child<QComboBox>(&page, "regiao_cor")->setCurrentIndex(1);
+        page.pintarCaixa(1);
+        QVERIFY(page.gerarRegiao());
+        QVERIFY(child<QTableWidget>(&page, "regiao_resultado")->rowCount() > 0);
+        auto* regionGame = child<QComboBox>(&page, "regiao_selecao");
+        regionGame->setCurrentIndex(regionGame->findText(QStringLiteral("Lotofácil")));
+        QCOMPARE(child<QTableWidget>(&page, "regiao_resultado")->rowCount(), 0);
+        QCOMPARE(child<QTableWidget>(&page, "regiao_resultado_geral")->rowCount(), 0);
+        // The Lotofácil board follows its five boxes a row: 01..05 on the first row, 06 below 01.
+        auto* board = child<QWidget>(&page, "regiao_quadro");
+        QVERIFY(board->findChild<QPushButton*>(QStringLiteral("botao_25")));
+        QVERIFY(!board->findChild<QPushButton*>(QStringLiteral("botao_26")));
+        auto* grid = qobject_cast<QGridLayout*>(board->layout());
+        QVERIFY(grid);
+        int row = -1, column = -1, span1 = 0, span2 = 0;
+        grid->getItemPosition(grid->indexOf(board->findChild<QPushButton*>(QStringLiteral("botao_6"))), &row, &column, &span1, &span2);
+        QCOMPARE(row, 1);
+        QCOMPARE(column, 0);
+        QVERIFY(page.incluirAnaliseCompleta()); // "Incluir Ánalise Concurso Completo" starts checked
+        // Colours are offered as swatches, not as platform codes.
+        auto* colour = child<QComboBox>(&page, "regiao_cor");
+        for (int i = 0; i < colour->count(); ++i)
+            QVERIFY(!colour->itemText(i).contains(QLatin1Char('$')));
+    }
+
+    void multiplesDivisorRenamesHeadersAtOnce()
+    {
+        EstatisticasPage page;
+        auto* divisor = child<QSpinBox>(&page, "padrao_divisor");
+        QCOMPARE(divisor->maximum(), 99);
+        divisor->setValue(5);
+        auto* contests = child<QTableWidget>(&page, "padrao_concursos_14");
+        QCOMPARE(contests->horizontalHeaderItem(3)->text().trimmed(), QStringLiteral("Qtde Mult. 5"));
+        QVERIFY(child<QTableWidget>(&page, "padrao_totais_14")->horizontalHeaderItem(0)->text().contains(QStringLiteral("GP Mult. 5")));
+        QCOMPARE(child<QComboBox>(&page, "padrao_ordem1_14")->itemText(1).trimmed(), QStringLiteral("Qtde Mult. 5"));
+        QCOMPARE(child<QPushButton>(&page, "padrao_gerar_14")->text(), QStringLiteral("Processar"));
+
+        // The totals grid shows each count's share of the draws.
+        QVERIFY(page.gerarPadrao(14));
+        auto* totals = child<QTableWidget>(&page, "padrao_totais_14");
+        const int last = totals->columnCount() - 1;
+        QCOMPARE(totals->horizontalHeaderItem(last)->text(), QStringLiteral("%"));
+        double sum = 0;
+        for (int r = 0; r < totals->rowCount(); ++r)
+            sum += QLocale(QLocale::Portuguese, QLocale::Brazil).toDouble(totals->item(r, last)->text());
+        QVERIFY(qAbs(sum - 100.0) < 0.05);
+        QTemporaryDir dir;
+        const QString csv = dir.filePath(QStringLiteral("totais.csv"));
+        QVERIFY(page.exportarTotais(14, csv));
+        QVERIFY(QFile::exists(csv));
+    }
+
+    void cyclesAndHotColdTabs()
+    {
+        EstatisticasPage page;
+        page.showTab(EstatisticasPage::kAbaCiclo);
+        QCOMPARE(page.title(), QStringLiteral("Estatísticas - Ciclo das Dezenas"));
+        QVERIFY(page.gerarCiclo());
+        auto* grid = child<QTableWidget>(&page, "ciclo_grade");
+        QCOMPARE(grid->rowCount(), 1); // four draws never cover 60 numbers
+        QCOMPARE(grid->item(0, 4)->text(), QStringLiteral("Aberto"));
+        QVERIFY(child<QLabel>(&page, "ciclo_atual")->text().contains(QStringLiteral("faltam 42 dezenas")));
+
+        page.showTab(EstatisticasPage::kAbaQuentesFrias);
+        QVERIFY(page.gerarQuentesFrias());
+        auto* hot = child<QTableWidget>(&page, "quentes_grade");
+        QCOMPARE(hot->rowCount(), 60);
+        QCOMPARE(hot->item(0, 0)->text(), QStringLiteral("01"));
+        QCOMPARE(hot->item(0, 1)->text(), QStringLiteral("4")); // 01 in every draw
+        QVERIFY(hot->horizontalHeaderItem(1)->text().contains(QStringLiteral("esperado 0,40")));
+        QVERIFY(child<QLabel>(&page, "quentes_resumo")->text().contains(QStringLiteral("01 02")));
+        QTemporaryDir dir;
+        QVERIFY(page.exportarAbaAtual(dir.filePath(QStringLiteral("quentes.csv"))));
+    }
+
+    void lotomaniaAndZoneLookAndLimits()
+    {
+        EstatisticasPage page;
+        // The result texts wrap and use ordinary sizes: no label makes the page wider than a laptop.
+        auto* lotomania = child<QLabel>(&page, "lotomania_resultado");
+        QVERIFY(lotomania->wordWrap());
+        lotomania->setText(QStringLiteral("<font size=\"4\"><b>Concurso 1 até 2964</b></font><br><br>")
+            + QString(QStringLiteral("texto longo ")).repeated(40));
+        QVERIFY(lotomania->minimumSizeHint().width() < 600);
+        QVERIFY(!child<QLabel>(&page, "padrao_resultado_4")->text().contains(QStringLiteral("size=\"18\"")));
+
+        auto* from = child<QSpinBox>(&page, "zona_posicao_inicio");
+        QCOMPARE(from->minimum(), 1);
+        QCOMPARE(from->maximum(), 50063860);
+        from->setValue(999999999);
+        QCOMPARE(from->value(), 50063860);
+        QCOMPARE(child<QPushButton>(&page, "zona_gerar")->text(), QStringLiteral("Processar Estatística Zona Premiada"));
+        QVERIFY(page.gerarZona());
+        auto* chart = child<QChartView>(&page, "zona_grafico")->chart();
+        QCOMPARE(chart->title(), QStringLiteral("Zona Premiada Posições Mega Sena"));
+        QCOMPARE(child<QTableWidget>(&page, "zona_intervalos")->columnCount(), 3);
+    }
+
+    void copySelectedNumbersAndGroups()
+    {
+        EstatisticasPage page;
+        QVERIFY(!page.jgos_popmenuestExecute()); // nothing selected
+        QVERIFY(page.jgos_est_gerarExecute());
+        auto* list = child<QTreeWidget>(&page, "estatistica_quadro");
+        list->topLevelItem(1)->setSelected(true);
+        list->topLevelItem(0)->setSelected(true);
+        QVERIFY(page.jgos_popmenuestExecute());
+        QCOMPARE(fakes->clipboard.text(), QStringLiteral("01 02"));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Area de transfêrencia"));
+
+        page.showTab(2);
+        QVERIFY(page.jgos_grupo_gerarExecute());
+        auto* groups = child<QTreeWidget>(&page, "est_grupos_quadro");
+        groups->topLevelItem(0)->setSelected(true);
+        QVERIFY(page.jgos_popmenuestExecute());
+        QCOMPARE(fakes->clipboard.text(), QStringLiteral("01 02"));
+    }
+
+    void tutorialShownOnceUntilUnderstood()
+    {
+        {
+            TFormAulaEst aula;
+            QCOMPARE(aula.windowTitle(), QStringLiteral("Como funciona?"));
+            QVERIFY(!aula.podeFechar());
+            aula.irParaQuadro(TFormAulaEst::kQuadroPrimeiroTexto);
+            QVERIFY(aula.texto().startsWith(QStringLiteral("Para listar toda as estatísticas aperte a tecla [F3]")));
+            aula.irParaQuadro(TFormAulaEst::kQuadroSegundoTexto);
+            QVERIFY(aula.texto().startsWith(QStringLiteral("Outra opção é digitar uma parte do termo")));
+            aula.irParaQuadro(TFormAulaEst::kQuadroFinal);
+            QVERIFY(aula.texto().isEmpty());
+            QVERIFY(aula.podeFechar());
+        }
+        vtxtest::TempSettings settings;
+        vtx::TVTXINI(settings.file()).WriteBool("Config", "tutor_est", false);
+        QTimer::singleShot(0, this, [] {
+            auto* aula = qobject_cast<TFormAulaEst*>(QApplication::activeModalWidget());
+            QVERIFY(aula);
+            aula->irParaQuadro(TFormAulaEst::kQuadroFinal);
+            QTest::mouseClick(aula->findChild<QPushButton*>(QStringLiteral("aula_ok")), Qt::LeftButton);
+        });
+        QVERIFY(TFormAulaEst::mostrarSeNecessario(nullptr, settings.file()));
+        QVERIFY(vtx::TVTXINI(settings.file()).ReadBool("Config", "tutor_est", false));
+        QVERIFY(!TFormAulaEst::mostrarSeNecessario(nullptr, settings.file())); // seen: not again
     }
 };
 

@@ -19,6 +19,7 @@
 #include "gui/pages/conferencia/CheckingPrizeData.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
+#include "gui/services/TLoadingWait.h"
 #include "store/db/Database.h"
 #include "store/results/ResultsLimits.h"
 #include "store/results/TDBResultadoLoterias.h"
@@ -29,14 +30,23 @@
 #include <QButtonGroup>
 #include <QChart>
 #include <QChartView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QUrl>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPieLegendMarker>
 #include <QPieSeries>
+#include <QPixmap>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -85,6 +95,88 @@ QColor colourOf(std::uint32_t rgb)
     return QColor::fromRgb((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
 }
 
+// Counts and delays are whole numbers: ticks fall on whole steps (1, 2, 5, 10, 20, 50...) so no
+// label repeats a rounded value.
+void wholeTicks(QValueAxis* axis, int top)
+{
+    const int target = std::max(1, top);
+    int step = 1;
+    for (int scale = 1;; scale *= 10) {
+        if (target <= 5 * scale) {
+            step = scale;
+            break;
+        }
+        if (target <= 10 * scale) {
+            step = 2 * scale;
+            break;
+        }
+        if (target <= 25 * scale) {
+            step = 5 * scale;
+            break;
+        }
+    }
+    const int max = ((target + target / 10) / step + 1) * step;
+    axis->setRange(0, max);
+    axis->setTickCount(max / step + 1);
+    axis->setLabelFormat(QStringLiteral("%d"));
+}
+
+// The result texts are written for the platform's HTML label, whose sizes are points; here they
+// become the ordinary relative sizes, so the label reads like the rest of the page and wraps.
+QString screenHtml(const std::string& html)
+{
+    QString t = QString::fromStdString(html);
+    t.replace(QStringLiteral("size=\"18\""), QStringLiteral("size=\"4\""));
+    t.replace(QStringLiteral("size=\"12\""), QStringLiteral("size=\"3\""));
+    return t;
+}
+
+QLabel* resultLabel(QWidget* parent, const char* name)
+{
+    auto* label = named(new QLabel(parent), name);
+    label->setTextFormat(Qt::RichText);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    return label;
+}
+
+// The busy indicator over a grid fill of the user-interface thread (thousands of rows).
+class BusyFill {
+public:
+    BusyFill(QWidget* grid, int rows)
+        : m_grid(grid)
+    {
+        if (rows > 500)
+            m_wait.show();
+        m_grid->setUpdatesEnabled(false);
+    }
+    ~BusyFill()
+    {
+        m_grid->setUpdatesEnabled(true);
+        m_wait.close();
+    }
+    BusyFill(const BusyFill&) = delete;
+    BusyFill& operator=(const BusyFill&) = delete;
+
+private:
+    QWidget* m_grid;
+    TLoadingWait m_wait;
+};
+
+QTableWidgetItem* numberItem(qint64 value)
+{
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::DisplayRole, value);
+    return item;
+}
+
+QString percent(double part, double whole)
+{
+    return whole > 0 ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(100.0 * part / whole, 'f', 2)
+                     : QStringLiteral("0,00");
+}
+
 void showBars(QChartView* view, const std::vector<LinhaDezena>& bars, const QColor& colour, const QString& title)
 {
     auto* chart = new QChart;
@@ -106,8 +198,7 @@ void showBars(QChartView* view, const std::vector<LinhaDezena>& bars, const QCol
     chart->addAxis(x, Qt::AlignBottom);
     series->attachAxis(x);
     auto* y = new QValueAxis;
-    y->setRange(0, std::max(1, top) * 1.1);
-    y->setLabelFormat(QStringLiteral("%d"));
+    wholeTicks(y, top);
     chart->addAxis(y, Qt::AlignLeft);
     series->attachAxis(y);
     chart->legend()->hide();
@@ -130,9 +221,12 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
     : ModulePage(kStatisticsPage, parent)
 {
     auto* searchRow = new QHBoxLayout;
-    searchRow->addWidget(new QLabel(
-        QStringLiteral("Digite o nome ou o termo da estatística e tecle <ENTER> (ou tecle <F3> para listar todas)"), this));
+    auto* searchHint = new QLabel(
+        QStringLiteral("Digite o nome ou o termo da estatística e tecle <ENTER> (ou tecle <F3> para listar todas)"), this);
+    searchHint->setWordWrap(true);
+    searchRow->addWidget(searchHint, 1);
     m_search = named(new QLineEdit(this), "NomeEstatisticas");
+    m_search->setMinimumWidth(160);
     searchRow->addWidget(m_search, 1);
     auto* exportButton = named(new QPushButton(QStringLiteral("Exportar ..."), this), "botao_exportar");
     searchRow->addWidget(exportButton);
@@ -192,6 +286,12 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
         case 17:
             tab = buildPatternTab(item.aba);
             break;
+        case kAbaCiclo:
+            tab = buildCycleTab();
+            break;
+        case kAbaQuentesFrias:
+            tab = buildHotColdTab();
+            break;
         default: {
             tab = new QWidget;
             auto* l = new QVBoxLayout(tab);
@@ -199,7 +299,12 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
             l->addStretch(1);
         }
         }
-        m_tabs->addTab(tab, qs(item.nome));
+        // A tab taller or wider than a laptop screen scrolls instead of growing the window.
+        auto* scroll = new QScrollArea;
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(tab);
+        m_tabs->addTab(scroll, qs(item.nome));
     }
     pageLayout()->addWidget(m_tabs, 1);
 
@@ -216,9 +321,26 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
             || (tab == 1 && m_delayList->topLevelItemCount() > 0) || (tab == 2 && m_groupList->topLevelItemCount() > 0);
         if (!keep)
             refreshRange(tab);
+        Q_EMIT tituloAlterado(title());
     });
-    for (int tab = 0; tab < 18; ++tab)
+    for (int tab = 0; tab < kAbas; ++tab)
         refreshRange(tab);
+    // Columns as wide as their headers and contents (1000 rows are sampled), the last one filling.
+    for (QTableWidget* grid : findChildren<QTableWidget*>()) {
+        grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+        grid->horizontalHeader()->setStretchLastSection(true);
+    }
+    for (QTreeWidget* list : { m_freqList, m_delayList, m_groupList }) {
+        list->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
+            QMenu menu(this);
+            QAction* copy = menu.addAction(QStringLiteral("Copiar dezenas selecionadas"));
+            copy->setObjectName(QStringLiteral("jgos_popmenuest"));
+            copy->setEnabled(!list->selectedItems().isEmpty());
+            if (menu.exec(list->viewport()->mapToGlobal(at)) == copy)
+                jgos_popmenuestExecute();
+        });
+    }
     if (!appContext().frequency)
         appContext().frequency = this;
 }
@@ -253,21 +375,7 @@ QWidget* EstatisticasPage::rangeRow(QWidget* parent, int tab, const char* game, 
     connect(all, &QPushButton::clicked, this, [this, tab] { refreshRange(tab); });
     connect(r.game, &QComboBox::currentIndexChanged, this, [this, tab] {
         refreshRange(tab);
-        if (tab == 0) {
-            m_freqList->clear();
-            m_freqRows.clear();
-            clearChart(m_freqChart);
-        } else if (tab == 1) {
-            m_delayList->clear();
-            m_delayRows.clear();
-            clearChart(m_delayChart);
-        } else if (tab == 2) {
-            m_groupList->clear();
-            clearChart(m_groupChart);
-        } else if (tab == 3) {
-            m_columnsGrid->clear();
-            m_columnsGrid->setRowCount(0);
-        }
+        limparAba(tab);
     });
     return row;
 }
@@ -387,17 +495,89 @@ QWidget* EstatisticasPage::buildColumnsTab()
     auto* tab = new QWidget;
     auto* l = new QVBoxLayout(tab);
     l->addWidget(rangeRow(tab, 3, "est_colunas_selecao", "colunas_concurso_inicio", "colunas_concurso_fim"));
+    auto* explanation = new QLabel(QStringLiteral("Processo em que o sistema analisa qual foi o máximo de dezenas que "
+                                                  "saíram tanto nas linhas horizontais x colunas verticais. Ele se "
+                                                  "baseia pelos últimos concursos definido pelo usuário"),
+        tab);
+    explanation->setWordWrap(true);
+    l->addWidget(explanation);
     auto* generate = named(new QPushButton(QStringLiteral("Gerar"), tab), "jgos_est_colunasgerar");
     auto* row = new QHBoxLayout;
     m_columnsLabel = named(new QLabel(tab), "label_colunas");
+    m_columnsLabel->setWordWrap(true);
     row->addWidget(m_columnsLabel, 1);
     row->addWidget(generate);
     l->addLayout(row);
     m_columnsGrid = named(new QTableWidget(tab), "colunas_jogos");
     m_columnsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_columnsGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     l->addWidget(m_columnsGrid, 1);
     connect(generate, &QPushButton::clicked, this, [this] { jgos_est_colunasgerarExecute(); });
+    buildColumnsGrid();
     return tab;
+}
+
+bool EstatisticasPage::gameOfTab(int tab, JogoEstatistica& jogo, int* coluna) const
+{
+    if (tab < 0 || tab >= kAbas || !m_ranges[tab].game)
+        return false;
+    const std::string name = m_ranges[tab].game->currentText().toStdString();
+    const auto game = gameNumberOfText(name);
+    if (!game || *game == kPersonalizado)
+        return false;
+    try {
+        TInfoJogo info(GamePageSupport::settingsFile());
+        info.Load(*game, *game == kDuplaSena ? (name.ends_with('2') ? 2 : 1) : 0);
+        jogo = JogoEstatistica::deInfo(info, name);
+        if (coluna)
+            *coluna = std::atoi(info.ReadString("coluna", "10").c_str());
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+void EstatisticasPage::buildColumnsGrid(const ResultadoColunas* result, std::uint32_t corGrad)
+{
+    ResultadoColunas empty;
+    if (!result) {
+        JogoEstatistica jogo;
+        if (gameOfTab(3, jogo))
+            empty = TColunasHV::grade(jogo);
+        result = &empty;
+    }
+    const int rows = int(result->celulas.size());
+    m_columnsGrid->clear();
+    m_columnsGrid->setRowCount(rows + 1);
+    m_columnsGrid->setColumnCount(result->colunas + 1);
+    QStringList across, down;
+    for (int c = 1; c <= result->colunas; ++c)
+        across << QStringLiteral("C%1").arg(c);
+    across << QStringLiteral("Qtde");
+    for (int r = 1; r <= rows; ++r)
+        down << QStringLiteral("L%1").arg(r);
+    down << QStringLiteral("Qtde");
+    m_columnsGrid->setHorizontalHeaderLabels(across);
+    m_columnsGrid->setVerticalHeaderLabels(down);
+    const QColor extra = colourOf(corGrad);
+    auto maximum = [&](int r, int c, int value) {
+        auto* item = new QTableWidgetItem(QString::number(value));
+        item->setBackground(extra);
+        item->setTextAlignment(Qt::AlignCenter);
+        m_columnsGrid->setItem(r, c, item);
+    };
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < result->colunas && c < int(result->celulas[std::size_t(r)].size()); ++c) {
+            auto* item = new QTableWidgetItem(qs(result->celulas[std::size_t(r)][std::size_t(c)]));
+            item->setBackground(Qt::white);
+            item->setTextAlignment(Qt::AlignCenter);
+            m_columnsGrid->setItem(r, c, item);
+        }
+        if (r < int(result->maximoH.size()))
+            maximum(r, result->colunas, result->maximoH[std::size_t(r)]);
+    }
+    for (int c = 0; c < result->colunas && c < int(result->maximoV.size()); ++c)
+        maximum(rows, c, result->maximoV[std::size_t(c)]);
 }
 
 QWidget* EstatisticasPage::buildOccurrenceTab()
@@ -479,9 +659,7 @@ void EstatisticasPage::NxGridListaEstatisticasCellDblClick(int row)
     m_listPanel->setVisible(false);
     showTab(item->text(1).toInt());
     m_search->clear();
-    if (QWidget* w = window())
-        if (w != this)
-            w->setWindowTitle(w->windowTitle()); // the main window refreshes its title on page shows
+    Q_EMIT tituloAlterado(title());
 }
 
 bool EstatisticasPage::toggleListPanel()
@@ -504,7 +682,7 @@ bool EstatisticasPage::hideListPanel()
 
 void EstatisticasPage::refreshRange(int tab)
 {
-    if (tab < 0 || tab >= 18 || !m_ranges[tab].game)
+    if (tab < 0 || tab >= kAbas || !m_ranges[tab].game)
         return;
     RangeBoxes& r = m_ranges[tab];
     const std::string name = r.game->currentText().toStdString();
@@ -543,6 +721,10 @@ bool EstatisticasPage::drawsOfTab(int tab, int bars, JogoEstatistica& jogo, std:
             }
         const int first = r.first->value();
         const int last = r.last->value();
+        if (const auto m = TTextosEstatisticas::verificarFaixa(first, last)) {
+            show(*m);
+            return false;
+        }
         list.clear();
         if (first <= last && last > 0) {
             TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, resultsFile());
@@ -592,7 +774,7 @@ bool EstatisticasPage::jgos_est_gerarExecute()
         return false;
     clearChart(m_freqChart);
     ResultadoFrequencia result;
-    RunOptions options(QString::fromLatin1(TTextosEstatisticas::kVerificandoDezenas), false);
+    RunOptions options(QString::fromUtf8(TTextosEstatisticas::kVerificandoDezenas), false);
     ProgressRunner::run(this, options, [&](Progress& p) {
         result = TFrequenciaDezenas::gerar(*draws, jogo, m_freqBars->value(), m_freqKind->checkedId() == 0, &p);
     });
@@ -618,7 +800,7 @@ bool EstatisticasPage::jgos_atraso_gerarExecute()
         return false;
     clearChart(m_delayChart);
     ResultadoAtraso result;
-    RunOptions options(QString::fromLatin1(TTextosEstatisticas::kVerificandoDezenas), false);
+    RunOptions options(QString::fromUtf8(TTextosEstatisticas::kVerificandoDezenas), false);
     ProgressRunner::run(
         this, options, [&](Progress& p) { result = TAtrasoDezenas::gerar(*draws, jogo, m_delayBars->value(), &p); });
     m_delayRows = result.linhas;
@@ -637,21 +819,33 @@ bool EstatisticasPage::jgos_atraso_gerarExecute()
 bool EstatisticasPage::jgos_grupo_gerarExecute()
 {
     JogoEstatistica jogo;
+    if (gameOfTab(2, jogo))
+        if (const auto m = TTextosEstatisticas::verificarGrupo(jogo, m_groupSize->value())) {
+            messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo));
+            return false;
+        }
     std::unique_ptr<TSorteiosEstatistica> draws;
     if (!readDraws(2, 0, nullptr, jogo, draws))
         return false;
     const int limit = TGruposDezenas::kLimites[std::size_t(std::max(0, m_groupLimit->checkedId()))];
     ResultadoGrupos result;
-    RunOptions options(QString::fromLatin1(TTextosEstatisticas::kAnalisandoGrupos), true);
+    RunOptions options(QString::fromUtf8(TTextosEstatisticas::kAnalisandoGrupos), true);
     options.showCancelled = false;
-    ProgressRunner::run(
-        this, options, [&](Progress& p) { result = TGruposDezenas::gerar(*draws, m_groupSize->value(), limit, &p); });
+    try {
+        ProgressRunner::run(this, options,
+            [&](Progress& p) { result = TGruposDezenas::gerar(*draws, m_groupSize->value(), limit, &p); });
+    } catch (const std::exception& e) {
+        GamePageSupport::showFailure(this, e);
+        return false;
+    }
     m_groupRows = result.linhas;
     m_rangeFirst[2] = m_ranges[2].first->value();
     m_rangeLast[2] = m_ranges[2].last->value();
     m_groupList->clear();
+    QList<QTreeWidgetItem*> items;
     for (const LinhaGrupo& g : result.linhas)
-        m_groupList->addTopLevelItem(new QTreeWidgetItem(qs(g.texto()).split(QLatin1Char(';'))));
+        items << new QTreeWidgetItem(qs(g.texto()).split(QLatin1Char(';')));
+    m_groupList->addTopLevelItems(items);
     auto* chart = new QChart;
     auto* pie = new QPieSeries;
     const std::vector<LinhaGrupo> slices = TGruposDezenas::fatias(result);
@@ -661,6 +855,8 @@ bool EstatisticasPage::jgos_grupo_gerarExecute()
         s->setLabelVisible(true);
     }
     chart->addSeries(pie);
+    chart->setTitle(qs(TTextosEstatisticas::tituloGrafico(jogo.nome, m_rangeFirst[2], m_rangeLast[2])));
+    chart->legend()->setAlignment(Qt::AlignBottom);
     QChart* old = m_groupChart->chart();
     m_groupChart->setChart(chart);
     delete old;
@@ -676,22 +872,13 @@ bool EstatisticasPage::jgos_est_colunasgerarExecute()
     std::vector<int> range;
     if (!readDraws(3, 0, &range, jogo, draws))
         return false;
-    const ResultadoColunas result = TColunasHV::gerar(*draws, jogo);
+    ResultadoColunas result;
+    RunOptions options(QString::fromUtf8(TTextosEstatisticas::kVerificandoHorizontal), false);
+    ProgressRunner::run(this, options, [&](Progress& p) { result = TColunasHV::gerar(*draws, jogo, &p); });
     m_columnsResult = result;
     m_rangeFirst[3] = range[0];
     m_rangeLast[3] = range[1];
-    const int rows = int(result.celulas.size());
-    m_columnsGrid->clear();
-    m_columnsGrid->setRowCount(rows + 1);
-    m_columnsGrid->setColumnCount(result.colunas + 1);
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < result.colunas && c < int(result.celulas[std::size_t(r)].size()); ++c)
-            m_columnsGrid->setItem(r, c, new QTableWidgetItem(qs(result.celulas[std::size_t(r)][std::size_t(c)])));
-        if (r < int(result.maximoH.size()))
-            m_columnsGrid->setItem(r, result.colunas, new QTableWidgetItem(QString::number(result.maximoH[std::size_t(r)])));
-    }
-    for (int c = 0; c < result.colunas && c < int(result.maximoV.size()); ++c)
-        m_columnsGrid->setItem(rows, c, new QTableWidgetItem(QString::number(result.maximoV[std::size_t(c)])));
+    buildColumnsGrid(&m_columnsResult, jogo.corGrad);
     m_columnsLabel->setText(qs(TTextosEstatisticas::tituloGrafico(jogo.nome, range[0], range[1])));
     return true;
 }
@@ -740,6 +927,35 @@ void EstatisticasPage::ordenar_ocorrenciaChange()
     }
 }
 
+bool EstatisticasPage::jgos_popmenuestExecute()
+{
+    const int tab = openTab();
+    QTreeWidget* list = tab == 0 ? m_freqList : tab == 1 ? m_delayList : tab == 2 ? m_groupList : nullptr;
+    if (!list || list->selectedItems().isEmpty())
+        return false;
+    // The rows in list order, whatever order they were picked in.
+    QList<QTreeWidgetItem*> chosen = list->selectedItems();
+    std::sort(chosen.begin(), chosen.end(), [list](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return list->indexOfTopLevelItem(a) < list->indexOfTopLevelItem(b);
+    });
+    std::string text;
+    if (tab == 2) {
+        std::vector<LinhaGrupo> rows;
+        for (QTreeWidgetItem* item : chosen)
+            rows.push_back({ item->text(0).toInt(), item->text(1).toStdString() });
+        text = TTextosEstatisticas::textoCopia(rows);
+    } else {
+        std::vector<LinhaDezena> rows;
+        for (QTreeWidgetItem* item : chosen)
+            rows.push_back({ item->text(0).toInt(), item->text(1).toInt() });
+        text = TTextosEstatisticas::textoCopia(rows);
+    }
+    clipboard().setText(qs(text).trimmed());
+    const MensagemEstatistica m = TTextosEstatisticas::copiado();
+    messenger().simple(this, qs(m.titulo), qs(m.texto), static_cast<MsgKind>(m.tipo));
+    return true;
+}
+
 void EstatisticasPage::jgos_est_ordgeralExecute()
 {
     if (m_freqRows.empty())
@@ -756,20 +972,86 @@ void EstatisticasPage::jgos_atraso_geralExecute()
     showRows(m_delayList, m_delayRows);
 }
 
+void EstatisticasPage::limparAba(int tab)
+{
+    // Game boxes are filled while the tabs are still being built.
+    if (!m_tabs || m_tabs->count() < kAbas)
+        return;
+    if (tab >= 0 && tab < kAbas) {
+        m_rangeFirst[tab] = 0;
+        m_rangeLast[tab] = 0;
+    }
+    switch (tab) {
+    case 0:
+        m_freqList->clear();
+        m_freqRows.clear();
+        clearChart(m_freqChart);
+        break;
+    case 1:
+        m_delayList->clear();
+        m_delayRows.clear();
+        clearChart(m_delayChart);
+        break;
+    case 2:
+        m_groupList->clear();
+        m_groupRows.clear();
+        clearChart(m_groupChart);
+        break;
+    case 3:
+        m_columnsResult = {};
+        m_columnsLabel->clear();
+        buildColumnsGrid();
+        break;
+    case 5:
+        m_occurrenceRows.clear();
+        m_occurrenceSource.clear();
+        m_occurrenceGrid->setRowCount(0);
+        break;
+    case 6:
+        m_zoneResult = {};
+        m_zonePositions->setRowCount(0);
+        m_zoneIntervals->setRowCount(0);
+        clearChart(m_zoneChart);
+        break;
+    case 7:
+        m_regionResult = {};
+        m_regionList.clear();
+        m_regionRows->setRowCount(0);
+        m_regionTotals->setRowCount(0);
+        break;
+    case 8:
+        m_lotomaniaRows.clear();
+        m_lotomaniaGrid->setRowCount(0);
+        m_lotomaniaResult->clear();
+        break;
+    case kAbaCiclo:
+        m_cycleResult = {};
+        m_cycleGrid->setRowCount(0);
+        m_cycleSummary->clear();
+        m_cycleCurrent->clear();
+        break;
+    case kAbaQuentesFrias:
+        m_hotColdResult = {};
+        m_hotColdShown = false;
+        m_hotColdGrid->setRowCount(0);
+        m_hotColdSummary->clear();
+        break;
+    default:
+        if (tab >= 0 && tab < kAbas && m_patterns[tab].contests) {
+            PatternTab& p = m_patterns[tab];
+            p.rows.clear();
+            p.sums.clear();
+            p.contests->setRowCount(0);
+            p.totals->setRowCount(0);
+            p.result->setText(screenHtml(TPadroesEstatistica::kResultadoInicial));
+        }
+    }
+}
+
 void EstatisticasPage::resetWorkspace()
 {
-    m_freqList->clear();
-    m_freqRows.clear();
-    clearChart(m_freqChart);
-    m_delayList->clear();
-    m_delayRows.clear();
-    clearChart(m_delayChart);
-    m_groupList->clear();
-    clearChart(m_groupChart);
-    m_columnsGrid->clear();
-    m_columnsGrid->setRowCount(0);
-    m_occurrenceRows.clear();
-    m_occurrenceGrid->setRowCount(0);
+    for (int tab = 0; tab < kAbas; ++tab)
+        limparAba(tab);
     m_freqOrder->setCurrentIndex(0);
     m_freqBars->setValue(5);
     m_freqKind->button(0)->setChecked(true);
@@ -841,7 +1123,8 @@ void showPatternRows(QTableWidget* grid, const std::vector<LinhaPadrao>& rows, M
     }
 }
 
-void showPatternTotals(QTableWidget* grid, const std::vector<TotalPadrao>& rows, MedidaPadrao medida)
+// The totals with the share of the draws beside each count.
+void showPatternTotals(QTableWidget* grid, const std::vector<TotalPadrao>& rows, MedidaPadrao medida, int draws)
 {
     grid->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
@@ -854,7 +1137,8 @@ void showPatternTotals(QTableWidget* grid, const std::vector<TotalPadrao>& rows,
             setCell(grid, r, c++, QString::number(t.minimo));
             setCell(grid, r, c++, QString::number(t.maximo));
         }
-        setCell(grid, r, c, QString::number(t.total));
+        setCell(grid, r, c++, QString::number(t.total));
+        setCell(grid, r, c, percent(t.total, draws));
     }
 }
 
@@ -873,8 +1157,8 @@ QWidget* EstatisticasPage::buildPatternTab(int tab)
     if (medida == MedidaPadrao::Multiplos) {
         p.divisor = new QSpinBox(w);
         p.divisor->setObjectName(QStringLiteral("padrao_divisor"));
-        p.divisor->setRange(2, 50);
-        opts->addWidget(new QLabel(QStringLiteral("Múltiplos de:"), w));
+        p.divisor->setRange(2, 99);
+        opts->addWidget(new QLabel(QStringLiteral("Múltiplos"), w));
         opts->addWidget(p.divisor);
     }
     p.order1 = new QComboBox(w);
@@ -883,29 +1167,35 @@ QWidget* EstatisticasPage::buildPatternTab(int tab)
     p.order2 = new QComboBox(w);
     p.order2->setObjectName(QStringLiteral("padrao_ordem2_%1").arg(tab));
     p.order2->addItems(texts(TPadroesEstatistica::itensOrdem2(medida, 2)));
-    auto* generate = new QPushButton(QStringLiteral("Gerar"), w);
+    auto* generate = new QPushButton(QStringLiteral("Processar"), w);
     generate->setObjectName(QStringLiteral("padrao_gerar_%1").arg(tab));
     opts->addWidget(new QLabel(QStringLiteral("Ordenar concursos:"), w));
     opts->addWidget(p.order1);
     opts->addWidget(new QLabel(QStringLiteral("Ordenar totais:"), w));
     opts->addWidget(p.order2);
+    auto* exportTotals = new QPushButton(QStringLiteral("Exportar Totais ..."), w);
+    exportTotals->setObjectName(QStringLiteral("padrao_exportar_totais_%1").arg(tab));
+    exportTotals->setToolTip(QStringLiteral("Exporta a tabela de totais"));
     opts->addStretch(1);
+    opts->addWidget(exportTotals);
     opts->addWidget(generate);
     l->addLayout(opts);
+    connect(exportTotals, &QPushButton::clicked, this, [this, tab] { exportarTotais(tab); });
     auto* body = new QHBoxLayout;
     const QStringList contestHeaders = texts(TPadroesEstatistica::colunasConcursos(medida));
     p.contests = new QTableWidget(0, int(contestHeaders.size()), w);
     p.contests->setObjectName(QStringLiteral("padrao_concursos_%1").arg(tab));
     p.contests->setHorizontalHeaderLabels(contestHeaders);
     p.contests->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    const QStringList totalHeaders = texts(TPadroesEstatistica::colunasTotais(medida));
+    QStringList totalHeaders = texts(TPadroesEstatistica::colunasTotais(medida));
+    totalHeaders << QStringLiteral("%");
     p.totals = new QTableWidget(0, int(totalHeaders.size()), w);
     p.totals->setObjectName(QStringLiteral("padrao_totais_%1").arg(tab));
     p.totals->setHorizontalHeaderLabels(totalHeaders);
     p.totals->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    p.result = new QLabel(QString::fromLatin1(TPadroesEstatistica::kResultadoInicial), w);
+    p.result = resultLabel(w, "padrao_resultado");
     p.result->setObjectName(QStringLiteral("padrao_resultado_%1").arg(tab));
-    p.result->setTextFormat(Qt::RichText);
+    p.result->setText(screenHtml(TPadroesEstatistica::kResultadoInicial));
     auto* right = new QVBoxLayout;
     right->addWidget(p.totals, 1);
     right->addWidget(p.result);
@@ -921,8 +1211,23 @@ QWidget* EstatisticasPage::buildPatternTab(int tab)
     connect(p.order2, &QComboBox::currentIndexChanged, this, [this, tab, medida](int item) {
         PatternTab& t = m_patterns[tab];
         TPadroesEstatistica::ordenarTotais(t.sums, medida, item);
-        showPatternTotals(t.totals, t.sums, medida);
+        showPatternTotals(t.totals, t.sums, medida, int(t.rows.size()));
     });
+    if (p.divisor)
+        connect(p.divisor, &QSpinBox::valueChanged, this, [this, tab, medida](int divisor) {
+            // The headers and order items name the divisor at once; the counts wait for "Processar".
+            PatternTab& t = m_patterns[tab];
+            t.contests->setHorizontalHeaderLabels(texts(TPadroesEstatistica::colunasConcursos(medida, divisor)));
+            QStringList totals = texts(TPadroesEstatistica::colunasTotais(medida, divisor));
+            totals << QStringLiteral("%");
+            t.totals->setHorizontalHeaderLabels(totals);
+            const std::vector<std::string> items1 = TPadroesEstatistica::itensOrdem1(medida, divisor);
+            const std::vector<std::string> items2 = TPadroesEstatistica::itensOrdem2(medida, divisor);
+            for (int i = 0; i < t.order1->count() && i < int(items1.size()); ++i)
+                t.order1->setItemText(i, qs(items1[std::size_t(i)]));
+            for (int i = 0; i < t.order2->count() && i < int(items2.size()); ++i)
+                t.order2->setItemText(i, qs(items2[std::size_t(i)]));
+        });
     return w;
 }
 
@@ -938,7 +1243,7 @@ bool EstatisticasPage::gerarPadrao(int tab)
     const int first = m_ranges[tab].first->value();
     const int last = m_ranges[tab].last->value();
     ResultadoPadrao result;
-    RunOptions options(QString::fromLatin1(TTextosEstatisticas::kVerificandoDezenas), false);
+    RunOptions options(QString::fromUtf8(TTextosEstatisticas::kVerificandoDezenas), false);
     ProgressRunner::run(this, options, [&](Progress&) {
         result = TPadroesEstatistica::gerar(list, jogo, medida, first, last, divisor);
     });
@@ -946,16 +1251,18 @@ bool EstatisticasPage::gerarPadrao(int tab)
     m_rangeLast[tab] = last;
     p.rows = std::move(result.concursos);
     p.sums = std::move(result.totais);
-    if (medida == MedidaPadrao::Multiplos) {
-        p.contests->setHorizontalHeaderLabels(texts(TPadroesEstatistica::colunasConcursos(medida, divisor)));
-        p.totals->setHorizontalHeaderLabels(texts(TPadroesEstatistica::colunasTotais(medida, divisor)));
+    // A fresh run lists the contests newest first and the totals in their natural order.
+    {
+        const QSignalBlocker quiet1(p.order1);
+        const QSignalBlocker quiet2(p.order2);
+        p.order1->setCurrentIndex(0);
+        p.order2->setCurrentIndex(0);
     }
-    TPadroesEstatistica::ordenarConcursos(p.rows, medida, p.order1->currentIndex());
-    TPadroesEstatistica::ordenarTotais(p.sums, medida, p.order2->currentIndex());
+    BusyFill busy(p.contests, int(p.rows.size()));
     showPatternRows(p.contests, p.rows, medida);
-    showPatternTotals(p.totals, p.sums, medida);
-    if (!result.resultado.empty())
-        p.result->setText(qs(result.resultado));
+    showPatternTotals(p.totals, p.sums, medida, int(p.rows.size()));
+    p.result->setText(result.resultado.empty() ? screenHtml(TPadroesEstatistica::kResultadoInicial)
+                                               : screenHtml(result.resultado));
     return true;
 }
 
@@ -968,54 +1275,96 @@ QWidget* EstatisticasPage::buildZoneTab()
     auto* l = new QVBoxLayout(w);
     l->addWidget(rangeRow(w, 6, "zona_selecao", "zona_inicio", "zona_fim"));
     // The statistic exists for Mega Sena only.
-    m_ranges[6].game->clear();
-    m_ranges[6].game->addItem(QStringLiteral("Mega Sena"));
+    {
+        const QSignalBlocker quiet(m_ranges[6].game);
+        m_ranges[6].game->clear();
+        m_ranges[6].game->addItem(QStringLiteral("Mega Sena"));
+    }
+    auto* about = new QLabel(QStringLiteral("Processo que verificas as 50.063.860 de posições combinadas que ja "
+                                            "saíram em relação ao sorteio da Mega Sena. Nesse conceito, temos uma "
+                                            "tendência de qual região é mais premiada, divididas em 3 nivéis de "
+                                            "conjuntos (5, 10, 20)"),
+        w);
+    about->setWordWrap(true);
+    l->addWidget(about);
     auto* opts = new QHBoxLayout;
     m_zoneSets = named(new QComboBox(w), "zona_conjuntos");
     m_zoneSets->addItems({ QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20") });
-    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), w), "zona_gerar");
-    opts->addWidget(new QLabel(QStringLiteral("Intervalos:"), w));
+    m_zoneSets->setCurrentIndex(1);
+    auto* generate = named(new QPushButton(QStringLiteral("Processar Estatística Zona Premiada"), w), "zona_gerar");
+    opts->addWidget(new QLabel(QStringLiteral("Conjunto"), w));
     opts->addWidget(m_zoneSets);
     opts->addStretch(1);
     opts->addWidget(generate);
     l->addLayout(opts);
-    auto* body = new QHBoxLayout;
-    m_zonePositions = named(new QTableWidget(0, 3, w), "zona_posicoes");
+    auto* pages = named(new QTabWidget(w), "pagina_zona");
+    m_zoneChart = named(new QChartView(pages), "zona_grafico");
+    m_zoneChart->setMinimumHeight(260);
+    auto* positionsPage = new QWidget(pages);
+    auto* pl = new QHBoxLayout(positionsPage);
+    m_zonePositions = named(new QTableWidget(0, 3, positionsPage), "zona_posicoes");
     m_zonePositions->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Dezenas"), QStringLiteral("Posição") });
     m_zonePositions->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_zoneIntervals = named(new QTableWidget(0, 2, w), "zona_intervalos");
-    m_zoneIntervals->setHorizontalHeaderLabels({ QStringLiteral("Intervalo"), QStringLiteral("Qtde") });
+    m_zoneIntervals = named(new QTableWidget(0, 3, positionsPage), "zona_intervalos");
+    m_zoneIntervals->setHorizontalHeaderLabels({ QStringLiteral("Posições de Intervalo"), QStringLiteral("Qtde"), QStringLiteral("%") });
     m_zoneIntervals->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_zoneChart = named(new QChartView(w), "zona_grafico");
-    body->addWidget(m_zonePositions, 2);
-    body->addWidget(m_zoneIntervals, 1);
-    body->addWidget(m_zoneChart, 2);
-    l->addLayout(body, 1);
+    pl->addWidget(m_zonePositions, 3);
+    pl->addWidget(m_zoneIntervals, 2);
+    pages->addTab(m_zoneChart, QStringLiteral("Gráfico"));
+    pages->addTab(positionsPage, QStringLiteral("Posições Premiadas"));
+    l->addWidget(pages, 1);
 
     // The file of the combinations of chosen position intervals.
+    auto* fileBox = new QGroupBox(QStringLiteral("Salvar Posição Combinação"), w);
+    auto* fl = new QVBoxLayout(fileBox);
+    auto* fileAbout = new QLabel(QStringLiteral("Salva as posições selecionadas de inicio e fim em um arquivo de TXT das "
+                                                "combinações da Mega Sena\nPosição inicial mínima: 1\nPosição final "
+                                                "máxima: 50.063.860"),
+        fileBox);
+    fileAbout->setWordWrap(true);
+    fl->addWidget(fileAbout);
+    auto* nameRow = new QHBoxLayout;
+    m_zoneFile = named(new QLineEdit(fileBox), "nome_arquivo_fechado");
+    m_zoneFile->setReadOnly(true);
+    auto* chooseFile = named(new QPushButton(QStringLiteral("..."), fileBox), "bt_salvarcomb");
+    chooseFile->setToolTip(QStringLiteral("Local Salvar Arquivo"));
+    nameRow->addWidget(new QLabel(QStringLiteral("Informe o local a onde será salvo o arquivo"), fileBox));
+    nameRow->addWidget(m_zoneFile, 1);
+    nameRow->addWidget(chooseFile);
+    fl->addLayout(nameRow);
     auto* fileRow = new QHBoxLayout;
-    m_zoneFrom = named(new QLineEdit(w), "zona_posicao_inicio");
-    m_zoneTo = named(new QLineEdit(w), "zona_posicao_fim");
-    auto* add = named(new QPushButton(QStringLiteral("Adicionar"), w), "zona_adicionar");
-    auto* remove = named(new QPushButton(QStringLiteral("Remover"), w), "zona_remover");
-    auto* write = named(new QPushButton(QStringLiteral("Gerar arquivo"), w), "zona_gerar_arquivo");
-    fileRow->addWidget(new QLabel(QStringLiteral("Posições de"), w));
+    m_zoneFrom = named(new QSpinBox(fileBox), "zona_posicao_inicio");
+    m_zoneTo = named(new QSpinBox(fileBox), "zona_posicao_fim");
+    for (QSpinBox* box : { m_zoneFrom, m_zoneTo }) {
+        box->setRange(1, int(TZonaPremiada::kTotal));
+        box->setValue(1);
+        box->setGroupSeparatorShown(true);
+        box->setMinimumWidth(150);
+    }
+    auto* add = named(new QPushButton(QStringLiteral("Adicionar"), fileBox), "zona_adicionar");
+    add->setToolTip(QStringLiteral("Adiciona posição inicio e fim"));
+    auto* remove = named(new QPushButton(QStringLiteral("Remover"), fileBox), "zona_remover");
+    remove->setToolTip(QStringLiteral("Deleta uma posição"));
+    auto* write = named(new QPushButton(QStringLiteral("Processar Arquivo Posicionado"), fileBox), "zona_gerar_arquivo");
+    write->setToolTip(QStringLiteral("Gera o arquivo posicionado"));
+    fileRow->addWidget(new QLabel(QStringLiteral("Posição Inicio"), fileBox));
     fileRow->addWidget(m_zoneFrom);
-    fileRow->addWidget(new QLabel(QStringLiteral("até"), w));
+    fileRow->addWidget(new QLabel(QStringLiteral("Posição Fim"), fileBox));
     fileRow->addWidget(m_zoneTo);
     fileRow->addWidget(add);
     fileRow->addWidget(remove);
     fileRow->addStretch(1);
     fileRow->addWidget(write);
-    l->addLayout(fileRow);
-    m_fileIntervals = named(new QTableWidget(0, 2, w), "zona_lista_posicoes");
-    m_fileIntervals->setHorizontalHeaderLabels({ QStringLiteral("Início"), QStringLiteral("Fim") });
+    fl->addLayout(fileRow);
+    m_fileIntervals = named(new QTableWidget(0, 2, fileBox), "zona_lista_posicoes");
+    m_fileIntervals->setHorizontalHeaderLabels({ QStringLiteral(" Posição Inicio"), QStringLiteral(" Posição Fim") });
     m_fileIntervals->setMaximumHeight(120);
     m_fileIntervals->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    l->addWidget(m_fileIntervals);
+    m_fileIntervals->setSelectionBehavior(QAbstractItemView::SelectRows);
+    fl->addWidget(m_fileIntervals);
+    l->addWidget(fileBox);
     connect(generate, &QPushButton::clicked, this, [this] { gerarZona(); });
-    connect(add, &QPushButton::clicked, this,
-        [this] { adicionarIntervalo(m_zoneFrom->text().toLongLong(), m_zoneTo->text().toLongLong()); });
+    connect(add, &QPushButton::clicked, this, [this] { adicionarIntervalo(m_zoneFrom->value(), m_zoneTo->value()); });
     connect(remove, &QPushButton::clicked, this, [this] {
         const int row = m_fileIntervals->currentRow();
         if (row < 0) {
@@ -1026,17 +1375,24 @@ QWidget* EstatisticasPage::buildZoneTab()
         m_intervals.erase(m_intervals.begin() + row);
         m_fileIntervals->removeRow(row);
     });
-    connect(write, &QPushButton::clicked, this, [this] {
+    connect(chooseFile, &QPushButton::clicked, this, [this] {
         QString folder;
         try {
             folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
         } catch (const std::exception&) {
             folder.clear();
         }
-        const QString file = fileDialogs().saveFileName(this, QStringLiteral("Gerar arquivo"),
-            folder + QStringLiteral("/combinacoes_posicionadas.txt"), QStringLiteral("Arquivo de Texto (*.txt)"));
-        if (!file.isEmpty())
-            gravarPosicionado(file);
+        QString file = fileDialogs().saveFileName(
+            this, QStringLiteral("Salvar"), folder + QLatin1Char('/'), QStringLiteral("Arquivo de Texto (*.txt)"));
+        if (file.isEmpty())
+            return;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".txt");
+        m_zoneFile->setText(file);
+    });
+    connect(write, &QPushButton::clicked, this, [this] {
+        if (gravarPosicionado(m_zoneFile->text()))
+            QDesktopServices::openUrl(QUrl::fromLocalFile(m_zoneFile->text()));
     });
     return w;
 }
@@ -1061,7 +1417,7 @@ bool EstatisticasPage::gravarPosicionado(const QString& file)
         return false;
     }
     try {
-        RunOptions options(QString::fromLatin1(TZonaPremiada::kCriandoArquivo));
+        RunOptions options(QString::fromUtf8(TZonaPremiada::kCriandoArquivo));
         ProgressRunner::run(this, options, [&](Progress& p) {
             TZonaPremiada::gravarArquivo(pathFromUtf8(file.toStdString()), m_intervals, p);
         });
@@ -1079,31 +1435,54 @@ bool EstatisticasPage::gerarZona()
     if (!drawsOfTab(6, 0, jogo, list))
         return false;
     ResultadoZona result;
-    RunOptions options(QString::fromLatin1(TZonaPremiada::kAnalisando), false);
+    RunOptions options(QString::fromUtf8(TZonaPremiada::kAnalisando), false);
     ProgressRunner::run(this, options, [&](Progress&) { result = TZonaPremiada::gerar(list, m_zoneSets->currentText().toInt()); });
     m_zoneResult = result;
-    m_zonePositions->setRowCount(int(result.posicoes.size()));
-    for (int i = 0; i < int(result.posicoes.size()); ++i) {
-        const PosicaoSorteio& p = result.posicoes[std::size_t(i)];
-        m_zonePositions->setItem(i, 0, new QTableWidgetItem(QString::number(p.concurso)));
-        m_zonePositions->setItem(i, 1, new QTableWidgetItem(qs(p.dezenas)));
-        m_zonePositions->setItem(i, 2, new QTableWidgetItem(QString::number(p.posicao)));
+    {
+        BusyFill busy(m_zonePositions, int(result.posicoes.size()));
+        m_zonePositions->setRowCount(int(result.posicoes.size()));
+        for (int i = 0; i < int(result.posicoes.size()); ++i) {
+            const PosicaoSorteio& p = result.posicoes[std::size_t(i)];
+            m_zonePositions->setItem(i, 0, new QTableWidgetItem(QString::number(p.concurso)));
+            m_zonePositions->setItem(i, 1, new QTableWidgetItem(qs(p.dezenas)));
+            m_zonePositions->setItem(i, 2, new QTableWidgetItem(QString::number(p.posicao)));
+        }
     }
     m_zoneIntervals->setRowCount(int(result.intervalos.size()));
     auto* chart = new QChart;
     auto* pie = new QPieSeries;
     std::mt19937 shuffle(std::random_device {}());
     const std::vector<std::string> colours = TZonaPremiada::coresEmbaralhadas(shuffle);
+    const double found = double(result.posicoes.size());
+    std::vector<std::pair<int, int>> bySize; // slices largest first
     for (int i = 0; i < int(result.intervalos.size()); ++i) {
         const IntervaloZona& z = result.intervalos[std::size_t(i)];
         m_zoneIntervals->setItem(i, 0, new QTableWidgetItem(qs(z.texto())));
         m_zoneIntervals->setItem(i, 1, new QTableWidgetItem(QString::number(z.qtde)));
-        QPieSlice* slice = pie->append(qs(z.rotulo()), z.qtde);
+        m_zoneIntervals->setItem(i, 2, new QTableWidgetItem(percent(z.qtde, found)));
+        bySize.emplace_back(int(z.qtde), i);
+    }
+    std::stable_sort(bySize.begin(), bySize.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [qtde, i] : bySize) {
+        const IntervaloZona& z = result.intervalos[std::size_t(i)];
+        QPieSlice* slice = pie->append(QStringLiteral("%1: %2").arg(qs(z.rotulo())).arg(z.qtde), z.qtde);
         if (i < int(colours.size()))
             slice->setColor(QColor(QStringLiteral("#") + qs(colours[std::size_t(i)])));
+        slice->setLabelVisible(z.qtde > 0);
+        slice->setLabelPosition(QPieSlice::LabelOutside);
     }
+    if (!pie->slices().isEmpty()) {
+        pie->slices().first()->setExploded(true);
+        pie->slices().first()->setExplodeDistanceFactor(0.2);
+    }
+    pie->setPieSize(0.6);
     chart->addSeries(pie);
-    chart->setTitle(QString::fromLatin1(TZonaPremiada::kTituloGrafico));
+    chart->setTitle(QString::fromUtf8(TZonaPremiada::kTituloGrafico));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    // The legend lists each interval with its share of the draws found.
+    for (QLegendMarker* marker : chart->legend()->markers(pie))
+        if (auto* m = qobject_cast<QPieLegendMarker*>(marker))
+            m->setLabel(QStringLiteral("%1 (%2%)").arg(m->slice()->label(), percent(m->slice()->value(), found)));
     QChart* old = m_zoneChart->chart();
     m_zoneChart->setChart(chart);
     delete old;
@@ -1115,18 +1494,24 @@ QWidget* EstatisticasPage::buildLotomaniaTab()
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     l->addWidget(rangeRow(w, 8, "lotomania_selecao", "lotomania_inicio", "lotomania_fim"));
-    m_ranges[8].game->clear();
-    m_ranges[8].game->addItem(QStringLiteral("Lotomania"));
-    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), w), "lotomania_gerar");
+    {
+        const QSignalBlocker quiet(m_ranges[8].game);
+        m_ranges[8].game->clear();
+        m_ranges[8].game->addItem(QStringLiteral("Lotomania"));
+    }
+    auto* about = new QLabel(
+        QStringLiteral("Informa quais grupos de linhas e de colunas não sairám no concurso especificado da Lotomania."), w);
+    about->setWordWrap(true);
+    l->addWidget(about);
+    auto* generate = named(new QPushButton(QStringLiteral("Processar"), w), "lotomania_gerar");
     auto* row = new QHBoxLayout;
-    m_lotomaniaResult = named(new QLabel(w), "lotomania_resultado");
-    m_lotomaniaResult->setTextFormat(Qt::RichText);
+    m_lotomaniaResult = resultLabel(w, "lotomania_resultado");
     row->addWidget(m_lotomaniaResult, 1);
-    row->addWidget(generate);
+    row->addWidget(generate, 0, Qt::AlignTop);
     l->addLayout(row);
     m_lotomaniaGrid = named(new QTableWidget(0, 5, w), "lotomania_linhas_colunas");
-    m_lotomaniaGrid->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Linhas"), QStringLiteral("Qtde"),
-        QStringLiteral("Colunas"), QStringLiteral("Qtde") });
+    m_lotomaniaGrid->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Linha"), QStringLiteral("Qtde\nLinha"),
+        QStringLiteral("Coluna"), QStringLiteral("Qtde\nColuna") });
     m_lotomaniaGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(m_lotomaniaGrid, 1);
     connect(generate, &QPushButton::clicked, this, [this] { gerarLotomania(); });
@@ -1140,10 +1525,14 @@ bool EstatisticasPage::gerarLotomania()
     std::vector<SorteioEstatistica> list;
     if (!drawsOfTab(8, 0, jogo, list))
         return false;
-    const ResultadoLotomania result = TLinhasColunasLotomania::gerar(list, r.first->value(), r.last->value());
+    ResultadoLotomania result;
+    RunOptions options(QString::fromUtf8(TTextosEstatisticas::kVerificandoDezenas), false);
+    ProgressRunner::run(this, options,
+        [&](Progress&) { result = TLinhasColunasLotomania::gerar(list, r.first->value(), r.last->value()); });
     m_lotomaniaRows = result.linhas;
     m_rangeFirst[8] = r.first->value();
     m_rangeLast[8] = r.last->value();
+    BusyFill busy(m_lotomaniaGrid, int(result.linhas.size()));
     m_lotomaniaGrid->setRowCount(int(result.linhas.size()));
     for (int i = 0; i < int(result.linhas.size()); ++i) {
         const LinhaLotomania& row = result.linhas[std::size_t(i)];
@@ -1160,7 +1549,7 @@ bool EstatisticasPage::gerarLotomania()
             m_lotomaniaGrid->setItem(i, c, item);
         }
     }
-    m_lotomaniaResult->setText(qs(result.resultado));
+    m_lotomaniaResult->setText(screenHtml(result.resultado));
     return true;
 }
 
@@ -1179,6 +1568,16 @@ QColor regionColour(const std::string& name)
 
 } // namespace
 
+static QIcon swatch(const QColor& colour)
+{
+    QPixmap pixmap(28, 14);
+    pixmap.fill(colour);
+    QPainter painter(&pixmap);
+    painter.setPen(Qt::black);
+    painter.drawRect(0, 0, pixmap.width() - 1, pixmap.height() - 1);
+    return QIcon(pixmap);
+}
+
 QWidget* EstatisticasPage::buildRegionTab()
 {
     auto* w = new QWidget;
@@ -1186,48 +1585,89 @@ QWidget* EstatisticasPage::buildRegionTab()
     l->addWidget(rangeRow(w, 7, "regiao_selecao", "regiao_inicio", "regiao_fim"));
     auto* opts = new QHBoxLayout;
     m_regionColour = named(new QComboBox(w), "regiao_cor");
+    m_regionColour->setIconSize(QSize(28, 14));
+    int number = 0;
     for (const char* c : TRegiaoDemarcada::coresDisponiveis()) {
-        m_regionColour->addItem(QString::fromLatin1(c));
-        m_regionColour->setItemData(m_regionColour->count() - 1, regionColour(c), Qt::DecorationRole);
+        const QString code = QString::fromUtf8(c);
+        const QString text = number == 0 ? QStringLiteral("Branco (desmarca)") : QStringLiteral("Cor %1").arg(number);
+        m_regionColour->addItem(swatch(regionColour(c)), text, code);
+        ++number;
     }
     m_regionColour->setCurrentIndex(m_regionColour->count() > 1 ? 1 : 0);
-    auto* generate = named(new QPushButton(QStringLiteral("Gerar"), w), "regiao_gerar");
-    auto* save = named(new QPushButton(QStringLiteral("Salvar Estudo"), w), "regiao_salvar");
-    auto* open = named(new QPushButton(QStringLiteral("Abrir Estudo"), w), "regiao_abrir");
-    opts->addWidget(new QLabel(QStringLiteral("Cor:"), w));
+    auto* generate = named(new QPushButton(QStringLiteral("Processar"), w), "regiao_gerar");
+    auto* save = named(new QPushButton(QStringLiteral("Exportar Região Estudo"), w), "regiao_salvar");
+    auto* open = named(new QPushButton(QStringLiteral("Importar Região Estudo"), w), "regiao_abrir");
+    auto* clear = named(new QPushButton(QStringLiteral("Limpar Região"), w), "bt_limpar_regiao");
+    opts->addWidget(new QLabel(QStringLiteral("Defina uma cor para demarcar a região"), w));
     opts->addWidget(m_regionColour);
-    opts->addWidget(open);
-    opts->addWidget(save);
+    opts->addWidget(clear);
     opts->addStretch(1);
     opts->addWidget(generate);
     l->addLayout(opts);
+    auto* studies = new QHBoxLayout;
+    studies->addWidget(open);
+    studies->addWidget(save);
+    studies->addStretch(1);
+    // Only the region report reads it.
+    m_regionFullAnalysis = named(new QCheckBox(QStringLiteral("Incluir Ánalise Concurso Completo"), w), "check_analise_regiao");
+    m_regionFullAnalysis->setChecked(true);
+    studies->addWidget(m_regionFullAnalysis);
+    l->addLayout(studies);
+    auto* info = named(new QLabel(QStringLiteral("Clique nas dezenas para pintá-las com a cor escolhida. Pintar de "
+                                                 "branco desmarca a dezena: o branco é a única cor que não forma região."),
+                           w),
+        "lbl_inforegiao");
+    info->setWordWrap(true);
+    l->addWidget(info);
     auto* body = new QHBoxLayout;
     m_regionBoard = named(new QWidget(w), "regiao_quadro");
-    new QGridLayout(m_regionBoard);
+    auto* boardLayout = new QGridLayout(m_regionBoard);
+    boardLayout->setSpacing(2);
     m_regionRows = named(new QTableWidget(0, 3, w), "regiao_resultado");
-    m_regionRows->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Região"), QStringLiteral("Qtde") });
+    m_regionRows->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Cor\nRegião"), QStringLiteral("Pontos") });
     m_regionRows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_regionTotals = named(new QTableWidget(0, 3, w), "regiao_resultado_geral");
-    m_regionTotals->setHorizontalHeaderLabels({ QStringLiteral("Região"), QStringLiteral("Qtde"), QStringLiteral("%") });
+    m_regionTotals->setHorizontalHeaderLabels({ QStringLiteral("Cor\nRegião"), QStringLiteral("Qtde\nGeral"), QStringLiteral("%") });
     m_regionTotals->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    body->addWidget(m_regionBoard);
+    body->addWidget(m_regionBoard, 0, Qt::AlignTop);
     body->addWidget(m_regionRows, 1);
     body->addWidget(m_regionTotals, 1);
     l->addLayout(body, 1);
     connect(m_ranges[7].game, &QComboBox::currentIndexChanged, this, [this] { rebuildRegionBoard(); });
     connect(generate, &QPushButton::clicked, this, [this] { gerarRegiao(); });
+    connect(clear, &QPushButton::clicked, this, &EstatisticasPage::limparRegiao);
     connect(save, &QPushButton::clicked, this, [this] {
-        const QString file = fileDialogs().saveFileName(this, QStringLiteral("Salvar Estudo"), {}, QStringLiteral("Estudo de Região (*.revt)"));
+        if (const auto m = TRegiaoDemarcada::verificarRegioes(m_regionBoxes)) {
+            messenger().simple(this, qs(m->titulo), qs(m->texto), static_cast<MsgKind>(m->tipo));
+            return;
+        }
+        const QString file = fileDialogs().saveFileName(this, QStringLiteral("Exportar Região Estudo"), {},
+            QStringLiteral("Arquivo de Região Estudo Vantrix (*.revt)"));
         if (!file.isEmpty())
             salvarEstudo(file.endsWith(QStringLiteral(".revt")) ? file : file + QStringLiteral(".revt"));
     });
     connect(open, &QPushButton::clicked, this, [this] {
-        const QString file = fileDialogs().openFileName(this, QStringLiteral("Abrir Estudo"), {}, QStringLiteral("Estudo de Região (*.revt)"));
+        const QString file = fileDialogs().openFileName(this, QStringLiteral("Importar Região Estudo"), {},
+            QStringLiteral("Arquivo de Região Estudo Vantrix (*.revt)"));
         if (!file.isEmpty())
             abrirEstudo(file);
     });
     rebuildRegionBoard();
     return w;
+}
+
+bool EstatisticasPage::incluirAnaliseCompleta() const
+{
+    return m_regionFullAnalysis->isChecked();
+}
+
+void EstatisticasPage::limparRegiao()
+{
+    rebuildRegionBoard();
+    m_regionResult = {};
+    m_regionList.clear();
+    m_regionRows->setRowCount(0);
+    m_regionTotals->setRowCount(0);
 }
 
 void EstatisticasPage::rebuildRegionBoard(const std::map<int, std::string>& colours)
@@ -1237,38 +1677,40 @@ void EstatisticasPage::rebuildRegionBoard(const std::map<int, std::string>& colo
         delete item->widget();
         delete item;
     }
-    const auto game = gameNumberOfText(m_ranges[7].game->currentText().toStdString());
+    JogoEstatistica jogo;
+    int perRow = 10;
     int first = 1;
     int last = 60;
-    try {
-        TInfoJogo info(GamePageSupport::settingsFile());
-        info.Load(game.value_or(kMegaSena), 0);
-        first = info.inicio;
-        last = info.fim;
-    } catch (const std::exception&) {
-        // The Mega Sena board stands in.
+    if (gameOfTab(7, jogo, &perRow)) {
+        first = jogo.inicio;
+        last = jogo.fim;
     }
-    m_regionBoxes = TRegiaoDemarcada::tabuleiro(first, last, 10, colours);
+    // A "coluna" of 0 puts every box in one row.
+    const int columns = perRow > 0 ? perRow : 100;
+    m_regionBoxes = TRegiaoDemarcada::tabuleiro(first, last, perRow, colours);
     for (std::size_t i = 0; i < m_regionBoxes.size(); ++i) {
         const CaixaRegiao& box = m_regionBoxes[i];
         auto* b = new QPushButton(qs(box.legenda), m_regionBoard);
         b->setObjectName(qs(box.nome));
-        b->setFixedSize(30, 26);
-        b->setStyleSheet(QStringLiteral("background: %1;").arg(regionColour(box.cor).name()));
+        b->setFixedSize(34, 28);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; padding: 0px; border: 1px solid black; }")
+                             .arg(regionColour(box.cor).name()));
         const int index = int(i);
         connect(b, &QPushButton::clicked, this, [this, index] { pintarCaixa(m_regionBoxes[std::size_t(index)].caixa); });
-        grid->addWidget(b, index / 10, index % 10);
+        grid->addWidget(b, index / columns, index % columns);
     }
 }
 
 void EstatisticasPage::pintarCaixa(int box)
 {
-    const std::string colour = m_regionColour->currentText().toStdString();
+    const std::string colour = m_regionColour->currentData().toString().toStdString();
     for (CaixaRegiao& c : m_regionBoxes)
         if (c.caixa == box) {
             c.cor = colour;
             if (auto* b = m_regionBoard->findChild<QPushButton*>(qs(c.nome)))
-                b->setStyleSheet(QStringLiteral("background: %1;").arg(regionColour(colour).name()));
+                b->setStyleSheet(
+                    QStringLiteral("QPushButton { background: %1; color: black; padding: 0px; border: 1px solid black; }")
+                        .arg(regionColour(colour).name()));
         }
 }
 
@@ -1282,25 +1724,37 @@ bool EstatisticasPage::gerarRegiao()
     std::vector<SorteioEstatistica> list;
     if (!drawsOfTab(7, 0, jogo, list))
         return false;
-    const ResultadoRegiao result = TRegiaoDemarcada::processar(list, TRegiaoDemarcada::regioes(m_regionBoxes));
+    ResultadoRegiao result;
+    const std::vector<Regiao> regions = TRegiaoDemarcada::regioes(m_regionBoxes);
+    RunOptions options(QString::fromUtf8(TTextosEstatisticas::kVerificandoDezenas), false);
+    ProgressRunner::run(this, options, [&](Progress&) { result = TRegiaoDemarcada::processar(list, regions); });
+    m_rangeFirst[7] = m_ranges[7].first->value();
+    m_rangeLast[7] = m_ranges[7].last->value();
+    m_regionResult = result;
+    m_regionList = regions;
+    BusyFill busy(m_regionRows, int(result.linhas.size()));
     m_regionRows->setRowCount(int(result.linhas.size()));
     for (int i = 0; i < int(result.linhas.size()); ++i) {
         const LinhaRegiao& row = result.linhas[std::size_t(i)];
-        const QStringList cells { QString::number(row.concurso), qs(row.cor), QString::number(row.qtde) };
-        for (int c = 0; c < cells.size(); ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            if (c == 1)
-                item->setBackground(regionColour(row.cor));
-            else if (TRegiaoDemarcada::linhaSombreada(row.concurso))
-                item->setBackground(QColor(0xDA, 0xDA, 0xDA));
-            m_regionRows->setItem(i, c, item);
+        auto* contest = new QTableWidgetItem(QString::number(row.concurso));
+        auto* colour = new QTableWidgetItem;
+        colour->setBackground(regionColour(row.cor));
+        colour->setToolTip(qs(row.cor));
+        auto* points = new QTableWidgetItem(QString::number(row.qtde));
+        if (TRegiaoDemarcada::linhaSombreada(row.concurso)) {
+            contest->setBackground(QColor(0xDA, 0xDA, 0xDA));
+            points->setBackground(QColor(0xDA, 0xDA, 0xDA));
         }
+        m_regionRows->setItem(i, 0, contest);
+        m_regionRows->setItem(i, 1, colour);
+        m_regionRows->setItem(i, 2, points);
     }
     m_regionTotals->setRowCount(int(result.geral.size()));
     for (int i = 0; i < int(result.geral.size()); ++i) {
         const TotalRegiao& t = result.geral[std::size_t(i)];
-        auto* colour = new QTableWidgetItem(qs(t.cor));
+        auto* colour = new QTableWidgetItem;
         colour->setBackground(regionColour(t.cor));
+        colour->setToolTip(qs(t.cor));
         m_regionTotals->setItem(i, 0, colour);
         m_regionTotals->setItem(i, 1, new QTableWidgetItem(QString::number(t.qtde)));
         m_regionTotals->setItem(i, 2, new QTableWidgetItem(QString::number(t.porcentagem)));
@@ -1338,6 +1792,174 @@ bool EstatisticasPage::abrirEstudo(const QString& file)
 }
 
 
+// --- Ciclo das Dezenas and Dezenas Quentes e Frias ----------------------------------------------------
+
+QWidget* EstatisticasPage::buildCycleTab()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->addWidget(rangeRow(w, kAbaCiclo, "ciclo_selecao", "ciclo_inicio", "ciclo_fim"));
+    auto* about = new QLabel(QStringLiteral("Um ciclo começa em um concurso e fecha no concurso em que todas as dezenas do "
+                                            "jogo já saíram pelo menos uma vez desde o seu início; o concurso seguinte "
+                                            "começa um novo ciclo. As dezenas que faltam no ciclo atual são as que ainda "
+                                            "não saíram nele."),
+        w);
+    about->setWordWrap(true);
+    auto* generate = named(new QPushButton(QStringLiteral("Processar"), w), "ciclo_gerar");
+    auto* top = new QHBoxLayout;
+    top->addWidget(about, 1);
+    top->addWidget(generate, 0, Qt::AlignTop);
+    l->addLayout(top);
+    m_cycleCurrent = resultLabel(w, "ciclo_atual");
+    m_cycleSummary = resultLabel(w, "ciclo_resumo");
+    l->addWidget(m_cycleCurrent);
+    l->addWidget(m_cycleSummary);
+    m_cycleGrid = named(new QTableWidget(0, 6, w), "ciclo_grade");
+    m_cycleGrid->setHorizontalHeaderLabels({ QStringLiteral("Ciclo"), QStringLiteral("Início"), QStringLiteral("Fim"),
+        QStringLiteral("Sorteios"), QStringLiteral("Situação"), QStringLiteral("Dezenas que fecharam / que faltam") });
+    m_cycleGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_cycleGrid->horizontalHeader()->setStretchLastSection(true);
+    m_cycleGrid->setSortingEnabled(true);
+    l->addWidget(m_cycleGrid, 1);
+    connect(generate, &QPushButton::clicked, this, [this] { gerarCiclo(); });
+    return w;
+}
+
+bool EstatisticasPage::gerarCiclo()
+{
+    JogoEstatistica jogo;
+    std::unique_ptr<TSorteiosEstatistica> draws;
+    std::vector<int> range;
+    if (!readDraws(kAbaCiclo, 0, &range, jogo, draws))
+        return false;
+    ResultadoCiclos result;
+    RunOptions options(QString::fromUtf8(TTextosEstatisticas::kVerificandoDezenas), false);
+    ProgressRunner::run(this, options, [&](Progress&) { result = TCicloDezenas::gerar(*draws, jogo); });
+    m_cycleResult = std::move(result);
+    m_rangeFirst[kAbaCiclo] = range[0];
+    m_rangeLast[kAbaCiclo] = range[1];
+    {
+        BusyFill busy(m_cycleGrid, int(m_cycleResult.ciclos.size()));
+        m_cycleGrid->setSortingEnabled(false);
+        m_cycleGrid->setRowCount(int(m_cycleResult.ciclos.size()));
+        // Newest cycle first: the open one is what a player looks at.
+        const int n = int(m_cycleResult.ciclos.size());
+        for (int i = 0; i < n; ++i) {
+            const CicloDezenas& c = m_cycleResult.ciclos[std::size_t(n - 1 - i)];
+            m_cycleGrid->setItem(i, 0, numberItem(c.numero));
+            m_cycleGrid->setItem(i, 1, numberItem(c.primeiroConcurso));
+            m_cycleGrid->setItem(i, 2, numberItem(c.ultimoConcurso));
+            m_cycleGrid->setItem(i, 3, numberItem(c.sorteios));
+            m_cycleGrid->setItem(i, 4, new QTableWidgetItem(c.fechado ? QStringLiteral("Fechado") : QStringLiteral("Aberto")));
+            m_cycleGrid->setItem(i, 5, new QTableWidgetItem(qs(TCicloDezenas::dezenasTexto(c.dezenas))));
+            if (!c.fechado)
+                for (int col = 0; col < 6; ++col)
+                    m_cycleGrid->item(i, col)->setBackground(colourOf(jogo.corGrad));
+        }
+        m_cycleGrid->setSortingEnabled(true);
+        m_cycleGrid->sortItems(0, Qt::DescendingOrder);
+    }
+    m_cycleCurrent->setText(QStringLiteral("<b>%1</b><br>%2")
+                                .arg(qs(TCicloDezenas::titulo(jogo.nome, range[0], range[1])).toHtmlEscaped(),
+                                    qs(TCicloDezenas::textoAtual(m_cycleResult)).toHtmlEscaped()));
+    m_cycleSummary->setText(qs(TCicloDezenas::resumo(m_cycleResult)).toHtmlEscaped());
+    return true;
+}
+
+QWidget* EstatisticasPage::buildHotColdTab()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    l->addWidget(rangeRow(w, kAbaQuentesFrias, "quentes_selecao", "quentes_inicio", "quentes_fim"));
+    auto* about = new QLabel(QStringLiteral("Quantas vezes cada dezena saiu nos últimos 10, 20, 50 e 100 concursos do "
+                                            "período, ao lado do esperado por acaso (concursos × dezenas sorteadas ÷ "
+                                            "dezenas do jogo). Acima do esperado em vermelho (quentes), abaixo em azul "
+                                            "(frias). Clique no cabeçalho de uma coluna para ordenar."),
+        w);
+    about->setWordWrap(true);
+    auto* generate = named(new QPushButton(QStringLiteral("Processar"), w), "quentes_gerar");
+    auto* top = new QHBoxLayout;
+    top->addWidget(about, 1);
+    top->addWidget(generate, 0, Qt::AlignTop);
+    l->addLayout(top);
+    auto* windowRow = new QHBoxLayout;
+    m_hotColdWindow = named(new QComboBox(w), "quentes_janela");
+    for (int j : TQuentesFrias::kJanelas)
+        m_hotColdWindow->addItem(QStringLiteral("Últimos %1 concursos").arg(j));
+    windowRow->addWidget(new QLabel(QStringLiteral("Destaques de:"), w));
+    windowRow->addWidget(m_hotColdWindow);
+    windowRow->addStretch(1);
+    l->addLayout(windowRow);
+    m_hotColdSummary = resultLabel(w, "quentes_resumo");
+    l->addWidget(m_hotColdSummary);
+    m_hotColdGrid = named(new QTableWidget(0, 5, w), "quentes_grade");
+    QStringList headers { QStringLiteral("Dezena") };
+    for (int j : TQuentesFrias::kJanelas)
+        headers << QStringLiteral("Últimos %1").arg(j);
+    m_hotColdGrid->setHorizontalHeaderLabels(headers);
+    m_hotColdGrid->verticalHeader()->setVisible(false);
+    m_hotColdGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_hotColdGrid->setSortingEnabled(true);
+    l->addWidget(m_hotColdGrid, 1);
+    connect(generate, &QPushButton::clicked, this, [this] { gerarQuentesFrias(); });
+    connect(m_hotColdWindow, &QComboBox::currentIndexChanged, this, [this] {
+        if (m_hotColdShown)
+            showHotCold();
+    });
+    return w;
+}
+
+bool EstatisticasPage::gerarQuentesFrias()
+{
+    JogoEstatistica jogo;
+    std::unique_ptr<TSorteiosEstatistica> draws;
+    std::vector<int> range;
+    if (!readDraws(kAbaQuentesFrias, 0, &range, jogo, draws))
+        return false;
+    m_hotColdResult = TQuentesFrias::gerar(*draws, jogo);
+    m_hotColdShown = true;
+    m_rangeFirst[kAbaQuentesFrias] = range[0];
+    m_rangeLast[kAbaQuentesFrias] = range[1];
+    m_hotColdGrid->setSortingEnabled(false);
+    QStringList headers { QStringLiteral("Dezena") };
+    for (int j = 0; j < int(TQuentesFrias::kJanelas.size()); ++j)
+        headers << qs(TQuentesFrias::cabecalho(m_hotColdResult, j));
+    m_hotColdGrid->setHorizontalHeaderLabels(headers);
+    m_hotColdGrid->setRowCount(int(m_hotColdResult.dezenas.size()));
+    const QColor hot(0xFF, 0xC8, 0xC8);
+    const QColor cold(0xC8, 0xDC, 0xFF);
+    for (int i = 0; i < int(m_hotColdResult.dezenas.size()); ++i) {
+        const QuenteFria& d = m_hotColdResult.dezenas[std::size_t(i)];
+        m_hotColdGrid->setItem(i, 0, new QTableWidgetItem(qs(ListaDezenas::dezena(d.dezena))));
+        for (int j = 0; j < int(d.qtde.size()); ++j) {
+            auto* item = numberItem(d.qtde[std::size_t(j)]);
+            const double expected = m_hotColdResult.esperado[std::size_t(j)];
+            if (d.qtde[std::size_t(j)] > expected)
+                item->setBackground(hot);
+            else if (d.qtde[std::size_t(j)] < expected)
+                item->setBackground(cold);
+            m_hotColdGrid->setItem(i, j + 1, item);
+        }
+    }
+    m_hotColdGrid->setSortingEnabled(true);
+    m_hotColdGrid->sortItems(0, Qt::AscendingOrder);
+    showHotCold();
+    return true;
+}
+
+void EstatisticasPage::showHotCold()
+{
+    const int j = std::max(0, m_hotColdWindow->currentIndex());
+    const std::string quentes = TCicloDezenas::dezenasTexto(TQuentesFrias::destaques(m_hotColdResult, j, true));
+    const std::string frias = TCicloDezenas::dezenasTexto(TQuentesFrias::destaques(m_hotColdResult, j, false));
+    m_hotColdSummary->setText(QStringLiteral("<b>Últimos %1 concursos</b> (esperado %2 vezes por dezena)<br>"
+                                             "<b>Quentes:</b> %3<br><b>Frias:</b> %4")
+                                  .arg(m_hotColdResult.sorteios[std::size_t(j)])
+                                  .arg(qs(TQuentesFrias::decimal(m_hotColdResult.esperado[std::size_t(j)])), qs(quentes),
+                                      qs(frias)));
+}
+
+
 // --- exports ----------------------------------------------------------------------------------------
 
 bool EstatisticasPage::exportarAbaAtual(const QString& chosenFile)
@@ -1348,6 +1970,7 @@ bool EstatisticasPage::exportarAbaAtual(const QString& chosenFile)
     const int last = m_rangeLast[tab];
     TabelaExportacao t;
     bool empty = true;
+    MensagemEstatistica vazio = TTextosEstatisticas::semConcursos();
     switch (tab) {
     case 0:
         empty = m_freqRows.empty();
@@ -1367,15 +1990,30 @@ bool EstatisticasPage::exportarAbaAtual(const QString& chosenFile)
         break;
     case 5:
         empty = m_occurrenceRows.empty();
+        vazio = TTextosEstatisticas::semOcorrencias();
         t = TExportacaoEstatisticas::ocorrencia(m_occurrenceRows, m_occurrenceSource.toStdString());
         break;
     case 6:
         empty = m_zoneResult.posicoes.empty();
         t = TZonaPremiada::exportacao(m_zoneResult);
         break;
+    case 7:
+        empty = m_regionResult.linhas.empty();
+        vazio = { 1, "Sem dados para exportar", "Não há dados para exportar" };
+        t = TRegiaoDemarcada::exportacao(m_regionResult, m_regionList, game, first, last);
+        break;
     case 8:
         empty = m_lotomaniaRows.empty();
+        vazio = { 1, "Sem dados para exportar", "Não há dados para exportar" };
         t = TLinhasColunasLotomania::exportacao(m_lotomaniaRows, first, last);
+        break;
+    case kAbaCiclo:
+        empty = m_cycleResult.ciclos.empty();
+        t = TCicloDezenas::exportacao(m_cycleResult, game, first, last);
+        break;
+    case kAbaQuentesFrias:
+        empty = !m_hotColdShown;
+        t = TQuentesFrias::exportacao(m_hotColdResult, game, first, last);
         break;
     default:
         if (m_patterns[tab].contests) {
@@ -1384,9 +2022,25 @@ bool EstatisticasPage::exportarAbaAtual(const QString& chosenFile)
                 m_patterns[tab].divisor ? m_patterns[tab].divisor->value() : 2);
         }
     }
+    return exportar(t, empty, vazio, chosenFile);
+}
+
+bool EstatisticasPage::exportarTotais(int tab, const QString& chosenFile)
+{
+    if (tab < 0 || tab >= kAbas || !m_patterns[tab].contests)
+        return false;
+    const PatternTab& p = m_patterns[tab];
+    const std::string game = m_ranges[tab].game->currentText().toStdString();
+    const TabelaExportacao t = TPadroesEstatistica::exportacaoTotais(
+        p.sums, medidaDaAba(tab), game, m_rangeFirst[tab], m_rangeLast[tab], p.divisor ? p.divisor->value() : 2);
+    return exportar(t, p.sums.empty(), TTextosEstatisticas::semConcursos(), chosenFile);
+}
+
+bool EstatisticasPage::exportar(
+    const TabelaExportacao& t, bool empty, const MensagemEstatistica& vazio, const QString& chosenFile)
+{
     if (empty || t.linhas.empty()) {
-        messenger().simple(this, QStringLiteral("Sem dados para exportar"), QStringLiteral("Não há dados para exportar"),
-            MsgKind::Notice);
+        messenger().simple(this, qs(vazio.titulo), qs(vazio.texto), static_cast<MsgKind>(vazio.tipo));
         return false;
     }
     ExportTable table;

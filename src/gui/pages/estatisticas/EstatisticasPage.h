@@ -6,6 +6,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QCheckBox;
 class QChartView;
 class QComboBox;
 class QLabel;
@@ -28,6 +29,8 @@ class QWidget;
 
 #include <map>
 #include "engine/statistics/TSorteiosEstatistica.h"
+#include "engine/statistics/TCicloDezenas.h"
+#include "engine/statistics/TQuentesFrias.h"
 
 #include <memory>
 
@@ -42,12 +45,17 @@ public:
     explicit EstatisticasPage(QWidget* parent = nullptr);
     ~EstatisticasPage() override;
 
+    // Tabs of the page: the 18 statistics of the results base, the cycles and the hot and cold numbers.
+    static constexpr int kAbas = 20;
+    static constexpr int kAbaCiclo = 18;
+    static constexpr int kAbaQuentesFrias = 19;
+
     QString title() const override;
     QString helpTopic() const override;
     bool toggleListPanel() override;
     bool hideListPanel() override;
     void resetWorkspace() override;
-    // The open statistics tab, 0..17.
+    // The open statistics tab, 0..19.
     virtual int openTab() const;
     virtual QString openTabName() const;
     void showTab(int tab);
@@ -76,12 +84,25 @@ public:
     // Região Demarcada: boxes painted in the chosen colour, counted per draw and per region.
     void pintarCaixa(int box);
     bool gerarRegiao();
+    void limparRegiao();
+    // "Incluir Ánalise Concurso Completo" of the region report.
+    bool incluirAnaliseCompleta() const;
     bool salvarEstudo(const QString& file);
+    // Ciclo das Dezenas and Dezenas Quentes e Frias.
+    bool gerarCiclo();
+    bool gerarQuentesFrias();
+    // Empties what a tab shows (its game changed or the workspace was reset).
+    void limparAba(int tab);
     bool abrirEstudo(const QString& file);
     // "Exportar ...": the shown tab's results as a table file (spreadsheet, CSV, HTML, PDF or text).
     // `file` replaces the save dialog. False when there is nothing to export or it failed.
     bool exportarAbaAtual(const QString& file = {});
+    // The totals grid of a pattern tab (the second export of those tabs).
+    bool exportarTotais(int tab, const QString& file = {});
     void bt_abrir_fileClick();
+    // "Copiar": the numbers (Frequência, Atrasos) or groups (Grupos) of the selected rows of the
+    // shown tab's list go to the clipboard. False when no row is selected.
+    bool jgos_popmenuestExecute();
     void jgos_est_ordgeralExecute();
     void jgos_atraso_geralExecute();
     void ordenar_ocorrenciaChange();
@@ -97,6 +118,8 @@ public:
 Q_SIGNALS:
     // The game has no stored draws and the user asked to update them.
     void atualizarResultadosSolicitado(int game);
+    // The page title changed (another tab was opened, also from the statistics list).
+    void tituloAlterado(const QString& titulo);
 
 private:
     struct RangeBoxes {
@@ -113,7 +136,15 @@ private:
     QWidget* buildZoneTab();
     QWidget* buildLotomaniaTab();
     QWidget* buildRegionTab();
+    QWidget* buildCycleTab();
+    QWidget* buildHotColdTab();
+    void showHotCold();
     void rebuildRegionBoard(const std::map<int, std::string>& colours = {});
+    // The Colunas grid of the tab's game: the numbers of each horizontal house, white; with the
+    // maxima of a run in the extra column and row, coloured.
+    void buildColumnsGrid(const vtx::ResultadoColunas* result = nullptr, std::uint32_t corGrad = 0);
+    // The settings of a tab's game (without reading draws); false for the custom game.
+    bool gameOfTab(int tab, vtx::JogoEstatistica& jogo, int* coluna = nullptr) const;
     QWidget* rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last);
     // The draws of a tab's game and range after the shared checks (the bar limit when `bars` > 0,
     // the empty base with its update question); false (with the message shown) when refused.
@@ -122,13 +153,16 @@ private:
     bool readDraws(int tab, int bars, std::vector<int>* firstLast, vtx::JogoEstatistica& jogo,
         std::unique_ptr<vtx::TSorteiosEstatistica>& draws);
     void showRows(QTreeWidget* list, const std::vector<vtx::LinhaDezena>& rows);
+    // Writes an export table through the save dialog (or to `file`); false when empty or failed,
+    // with `vazio` shown for an empty table.
+    bool exportar(const vtx::TabelaExportacao& t, bool empty, const vtx::MensagemEstatistica& vazio, const QString& file);
 
     QLineEdit* m_search;
     QWidget* m_listPanel;
     QTreeWidget* m_catalogue;
     QLabel* m_info;
-    QTabWidget* m_tabs;
-    RangeBoxes m_ranges[18];
+    QTabWidget* m_tabs = nullptr;
+    RangeBoxes m_ranges[kAbas];
 
     QSpinBox* m_freqBars = nullptr;
     QButtonGroup* m_freqKind = nullptr;
@@ -167,20 +201,24 @@ private:
         std::vector<vtx::LinhaPadrao> rows;
         std::vector<vtx::TotalPadrao> sums;
     };
-    PatternTab m_patterns[18];
+    PatternTab m_patterns[kAbas];
 
     QComboBox* m_zoneSets = nullptr;
     QTableWidget* m_zonePositions = nullptr;
     QTableWidget* m_zoneIntervals = nullptr;
     QChartView* m_zoneChart = nullptr;
     QTableWidget* m_fileIntervals = nullptr;
-    QLineEdit* m_zoneFrom = nullptr;
-    QLineEdit* m_zoneTo = nullptr;
+    QLineEdit* m_zoneFile = nullptr;
+    QSpinBox* m_zoneFrom = nullptr;
+    QSpinBox* m_zoneTo = nullptr;
     std::vector<vtx::IntervaloPosicao> m_intervals;
 
     QComboBox* m_regionColour = nullptr;
     QWidget* m_regionBoard = nullptr;
     std::vector<vtx::CaixaRegiao> m_regionBoxes;
+    vtx::ResultadoRegiao m_regionResult;
+    std::vector<vtx::Regiao> m_regionList;
+    QCheckBox* m_regionFullAnalysis = nullptr;
     QTableWidget* m_regionRows = nullptr;
     QTableWidget* m_regionTotals = nullptr;
 
@@ -189,8 +227,19 @@ private:
     QString m_occurrenceSource;
     std::vector<vtx::LinhaLotomania> m_lotomaniaRows;
     vtx::ResultadoZona m_zoneResult;
-    int m_rangeFirst[18] = {};
-    int m_rangeLast[18] = {};
+    int m_rangeFirst[kAbas] = {};
+    int m_rangeLast[kAbas] = {};
+
+    QTableWidget* m_cycleGrid = nullptr;
+    QLabel* m_cycleSummary = nullptr;
+    QLabel* m_cycleCurrent = nullptr;
+    vtx::ResultadoCiclos m_cycleResult;
+
+    QTableWidget* m_hotColdGrid = nullptr;
+    QComboBox* m_hotColdWindow = nullptr;
+    QLabel* m_hotColdSummary = nullptr;
+    vtx::ResultadoQuentesFrias m_hotColdResult;
+    bool m_hotColdShown = false;
 
     QTableWidget* m_lotomaniaGrid = nullptr;
     QLabel* m_lotomaniaResult = nullptr;
