@@ -9,6 +9,7 @@
 #include "core/catalog/TInfoJogo.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
+#include "engine/checking/CheckInput.h"
 #include "engine/checking/CheckingRules.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
 #include "engine/checking/TRelatorioConferencia.h"
@@ -46,9 +47,15 @@ CmdCheck::CmdCheck(CLI::App& parent)
     m_command->add_option("-r,--result", m_result, "Dezenas sorteadas (+Milionária: \"dezenas | trevos\")")
         ->type_name("DEZENAS")
         ->required();
-    m_command->add_option("--draw", m_draw, "Dupla Sena: 1º ou 2º sorteio (padrão 1)")
-        ->type_name("1|2")
-        ->check(integerBetween(1, 2));
+    auto* drawOption = m_command->add_option("--draw", m_draw, "Dupla Sena: 1º ou 2º sorteio (padrão 1)")
+                           ->type_name("1|2")
+                           ->check(integerBetween(1, 2));
+    m_command
+        ->add_option("--result2", m_result2,
+            "Dupla Sena: dezenas do 2º sorteio; confere os dois sorteios de uma vez (--result é o 1º) e "
+            "conta o custo das apostas uma só vez")
+        ->type_name("DEZENAS")
+        ->excludes(drawOption);
     m_command->add_option("-m,--mode", m_mode, "Tipo de busca: =, <, <=, >, >= (padrão >=)")
         ->type_name("MODO");
     m_command->add_option("-t,--target", m_target, "Pontos da busca, 1..99 (padrão: prem_inicio do jogo)")
@@ -153,8 +160,35 @@ int CmdCheck::execute(CliIo& io) const
     }
 
     CliCoreApp app;
-    const std::vector<std::string> bets = readLines(pathFromUtf8(m_bets));
-    const TDadosPremio data = prizeData(*game, *game == kDuplaSena ? m_draw : 0);
+    std::vector<std::string> bets = readLines(pathFromUtf8(m_bets));
+    TInfoJogo info;
+    info.Load(*game, *game == kDuplaSena ? m_draw : 0);
+    const CheckGame shape = CheckGame::of(info);
+    std::string erro;
+    const std::optional<std::string> result = CheckInput::resultado(shape, m_result, erro);
+    if (!result) {
+        io.err << "check: " << erro << '\n';
+        return 2;
+    }
+    CheckInputError betError;
+    if (!CheckInput::apostas(shape, bets, betError)) {
+        io.err << "check: " << betError.mensagem << '\n';
+        return 2;
+    }
+    const bool bothDraws = !m_result2.empty();
+    if (bothDraws && *game != kDuplaSena) {
+        io.err << "check: --result2 é só da Dupla Sena\n";
+        return 2;
+    }
+    std::optional<std::string> result2;
+    if (bothDraws) {
+        result2 = CheckInput::resultado(shape, m_result2, erro);
+        if (!result2) {
+            io.err << "check: 2º sorteio: " << erro << '\n';
+            return 2;
+        }
+    }
+    const TDadosPremio data = prizeData(*game, *game == kDuplaSena ? (bothDraws ? 1 : m_draw) : 0);
     TPremiacaoCustomizada prizes;
 
     TOpcoesConferencia op;
@@ -163,14 +197,17 @@ int CmdCheck::execute(CliIo& io) const
     op.data = m_date.empty() ? today() : m_date;
     op.modo = *mode;
     op.alvo = m_target ? *m_target : data.premInicio;
-    op.resultado = m_result;
+    op.resultado = *result;
     if (validMonthOrTeamGame(*game))
         op.timeMes = *game == kDiaDeSorte ? m_month : m_team;
     op.incluirDezenas = m_showLines || m_tickets > 0;
     op.incluirBilhetes = m_tickets > 0;
     op.jogosBilhete = m_tickets > 0 ? m_tickets : 1;
 
-    for (const std::string& line : TRelatorioConferencia::gerar(bets, op, data, prizes))
+    const std::vector<std::string> report = bothDraws
+        ? TRelatorioConferencia::gerarDuplaSena(bets, op, *result2, data, prizeData(*game, 2), prizes)
+        : TRelatorioConferencia::gerar(bets, op, data, prizes);
+    for (const std::string& line : report)
         io.out << line << '\n';
     io.out.flush();
     return io.out ? 0 : 1;

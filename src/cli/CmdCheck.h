@@ -35,6 +35,7 @@ private:
     CLI::App* m_command;
     std::string m_game;
     std::string m_result;
+    std::string m_result2; // Dupla Sena: the second draw, checked with the first in one report
     int m_draw = 1;
     std::string m_mode = ">=";
     std::optional<int> m_target;

@@ -10,6 +10,8 @@
 #include "core/catalog/TeamMonthPick.h"
 #include "core/random/Random.h"
 #include "core/settings/DataPaths.h"
+#include "core/catalog/TInfoJogo.h"
+#include "engine/checking/CheckInput.h"
 #include "engine/checking/CheckingRules.h"
 #include "engine/checking/SorteiosSimulados.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
@@ -121,6 +123,15 @@ int CmdSimulate::execute(CliIo& io) const
 
     CliCoreApp app;
     const int draw = *game == kDuplaSena ? m_draw : 0;
+    TInfoJogo info;
+    info.Load(*game, draw);
+    const CheckGame shape = CheckGame::of(info);
+    std::vector<std::string> bets = CmdCheck::readLines(pathFromUtf8(m_bets));
+    CheckInputError betError;
+    if (!CheckInput::apostas(shape, bets, betError)) {
+        io.err << "simulate: " << betError.mensagem << '\n';
+        return 2;
+    }
     std::vector<std::string> draws;
     std::vector<int> numbers;
     int first = 0;
@@ -144,9 +155,20 @@ int CmdSimulate::execute(CliIo& io) const
             return 1;
         }
     } else if (!m_drawsFile.empty()) {
-        for (std::string& line : CmdCheck::readLines(pathFromUtf8(m_drawsFile)))
-            if (!trimBlanks(line).empty())
-                draws.push_back(std::move(line));
+        int lineNumber = 0;
+        for (const std::string& line : CmdCheck::readLines(pathFromUtf8(m_drawsFile))) {
+            ++lineNumber;
+            if (trimBlanks(line).empty())
+                continue;
+            std::string erro;
+            const std::optional<std::string> sorteio = CheckInput::resultado(shape, line, erro, true);
+            if (!sorteio) {
+                io.err << "simulate: a linha " << lineNumber << " de " << m_drawsFile << " não é um sorteio de "
+                       << shape.nome << ". " << erro << '\n';
+                return 2;
+            }
+            draws.push_back(*sorteio);
+        }
     } else {
         Random rng;
         if (m_seed)
@@ -156,10 +178,10 @@ int CmdSimulate::execute(CliIo& io) const
             list = loadTeamMonthList(dataFile("config\\mes_diasorte.cps"));
         else if (*game == kTimemania)
             list = loadTeamMonthList(dataFile("config\\times.cps"));
-        draws = sorteiosSimulados(*game, m_pool, m_numbers, m_random, rng, list, 0);
+        const std::string pool = *game == kMilionaria ? normalizeLineSpecial(m_pool, true) : normalizeLine(m_pool, true);
+        draws = sorteiosSimulados(*game, pool, m_numbers, m_random, rng, list, 0);
     }
 
-    const std::vector<std::string> bets = CmdCheck::readLines(pathFromUtf8(m_bets));
     const TDadosPremio data = CmdCheck::prizeData(*game, draw);
     TPremiacaoCustomizada prizes;
 

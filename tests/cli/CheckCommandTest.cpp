@@ -239,10 +239,81 @@ TEST(CheckCommand, ArgumentsAndValidationsInOrder)
     EXPECT_NE(ok.out.find("   Cartela: 00000001 com 00000001 premiação\n"), std::string::npos) << ok.out;
 
     // Seeded random draws repeat.
+    writeFile(root.path() / "mega.txt", "01 02 03 04 05 06\r\n");
     const std::vector<std::string> sim { "simulate", "--game", "Mega Sena", "--random", "50", "--pool",
-        "01 02 03 04 05 06 07 08 09 10", "--numbers", "6", "--seed", "5", "--date", "01/01/2026", bets };
+        "01 02 03 04 05 06 07 08 09 10", "--numbers", "6", "--seed", "5", "--date", "01/01/2026",
+        (root.path() / "mega.txt").string() };
     const CliRun a = cli(sim), b = cli(sim);
     ASSERT_EQ(a.code, 0) << a.err;
     EXPECT_EQ(a.out, b.out);
     EXPECT_NE(a.out.find("   Total de Simulações: 50\n"), std::string::npos) << a.out;
+}
+
+// Bets and results are read against the game: unpadded numbers are the bet's numbers (no false
+// Sena, and the bet is paid), and what is no bet or draw of the game is refused with its reason.
+TEST(CheckCommand, BetsAndResultsAreReadAgainstTheGame)
+{
+    DataRootCopy root;
+    writeFile(root.path() / "unpadded.txt", "1 2 3 4 5 6\r\n");
+    const std::string unpadded = (root.path() / "unpadded.txt").string();
+    const CliRun r = cli({ "check", "--game", "Mega Sena", "--result", "10 20 30 40 50 60", "--date",
+        "01/01/2026", unpadded });
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("   00000000 Cartelas com 06 Pontos => R$ 0,00\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("CARTELAS PREMIADAS"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("     VALOR TOTAL JOGO: R$ 6,00\n"), std::string::npos) << r.out;
+    // An unpadded result against a padded bet: all six numbers are hits, not four.
+    writeFile(root.path() / "padded.txt", "04 05 30 33 41 52\r\n");
+    const CliRun six = cli({ "check", "--game", "Mega Sena", "--result", "4 5 30 33 41 52", "--date",
+        "01/01/2026", (root.path() / "padded.txt").string() });
+    ASSERT_EQ(six.code, 0) << six.err;
+    EXPECT_NE(six.out.find("   06 Pontos Na Cartela 00000001\n"), std::string::npos) << six.out;
+
+    struct Case {
+        const char* game;
+        const char* result;
+        const char* err;
+    };
+    // A Mega Sena file checked as Dia de Sorte.
+    const CliRun other = cli(
+        { "check", "--game", "Dia de Sorte", "--result", "01 02 03 04 05 06 07", "--month", "Março", unpadded });
+    EXPECT_EQ(other.code, 2) << other.out;
+    EXPECT_NE(other.err.find("não é uma aposta de Dia de Sorte"), std::string::npos) << other.err;
+    for (const Case& c : { Case { "Mega Sena", "01 02 03 04 05 06 07 08", "tem 6 números; foram informados 8" },
+             Case { "Mega Sena", "01 02 03", "foram informados 3" } }) {
+        const CliRun bad = cli({ "check", "--game", c.game, "--result", c.result, unpadded });
+        EXPECT_EQ(bad.code, 2) << bad.out;
+        EXPECT_NE(bad.err.find(c.err), std::string::npos) << bad.err;
+        EXPECT_TRUE(bad.out.empty());
+    }
+}
+
+// Dupla Sena: both draws in one report; the bet is paid once.
+TEST(CheckCommand, DuplaSenaBothDrawsCostOnce)
+{
+    DataRootCopy root;
+    writeFile(root.path() / "dupla.txt", "01 02 03 04 05 06\r\n");
+    const std::string bets = (root.path() / "dupla.txt").string();
+    const CliRun one = cli({ "check", "--game", "Dupla Sena", "--result", "01 02 03 04 05 06", "--date",
+        "01/01/2026", bets });
+    ASSERT_EQ(one.code, 0) << one.err;
+    const auto cost = [](const std::string& out) {
+        const std::size_t at = out.find("     VALOR TOTAL JOGO: ");
+        return at == std::string::npos ? std::string() : out.substr(at, out.find('\n', at) - at);
+    };
+    const CliRun both = cli({ "check", "--game", "Dupla Sena", "--result", "01 02 03 04 05 06", "--result2",
+        "01 02 03 04 50 49", "--date", "01/01/2026", bets });
+    ASSERT_EQ(both.code, 0) << both.err;
+    EXPECT_NE(both.out.find("   1º SORTEIO: 01 02 03 04 05 06\n"), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find("   2º SORTEIO: 01 02 03 04 49 50\n"), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find("   06 Pontos Na Cartela 00000001\n"), std::string::npos) << both.out;
+    EXPECT_NE(both.out.find("   04 Pontos Na Cartela 00000001\n"), std::string::npos) << both.out;
+    EXPECT_EQ(cost(both.out), cost(one.out));
+    EXPECT_FALSE(cost(one.out).empty());
+    const std::size_t first = both.out.find("     VALOR TOTAL JOGO: ");
+    EXPECT_EQ(both.out.find("     VALOR TOTAL JOGO: ", first + 1), std::string::npos) << both.out;
+
+    const CliRun wrong = cli({ "check", "--game", "Mega Sena", "--result", "01 02 03 04 05 06", "--result2",
+        "01 02 03 04 05 07", bets });
+    EXPECT_EQ(wrong.code, 2);
 }

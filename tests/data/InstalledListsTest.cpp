@@ -30,27 +30,29 @@ std::vector<std::string> crlfLines(const std::filesystem::path& file)
 
 } // namespace
 
-TEST(InstalledLists, TeamsAreTheEightyClubsAsTheResultsWriteThem)
+// Every club the draws ever named can be chosen and checked: the list holds the clubs of the
+// current list of the operator and those of older draws, in the form the results are stored in.
+TEST(InstalledLists, TeamsAreEveryClubOfTheDrawsAsTheResultsWriteThem)
 {
     const auto teams = crlfLines(vtxtest::sourceDir() / "data/config/times.cps");
-    ASSERT_EQ(teams.size(), 80u);
-    EXPECT_EQ(std::set<std::string>(teams.begin(), teams.end()).size(), 80u);
+    ASSERT_GE(teams.size(), 130u);
+    EXPECT_EQ(std::set<std::string>(teams.begin(), teams.end()).size(), teams.size());
     for (const auto& team : teams) {
         // Upper-case name padded to 17 characters, "/" and the state.
         ASSERT_EQ(team.size(), 20u) << team;
         EXPECT_EQ(team[17], '/') << team;
         EXPECT_NE(team[0], ' ') << team;
         for (char c : team)
-            EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == ' ' || c == '/') << team;
+            EXPECT_TRUE((c >= 'A' && c <= 'Z') || c == ' ' || c == '/' || c == '-' || c == '.') << team;
     }
     EXPECT_TRUE(std::is_sorted(teams.begin(), teams.end()));
     const std::set<std::string> all(teams.begin(), teams.end());
     for (const char* club : { "SAO PAULO        /SP", "BRASIL DE PELOTAS/RS", "SAORAIMUNDO      /RR",
-             "AMERICA          /MG", "AMERICA          /RN", "TOCANTINOPOLIS   /TO" })
+             "AMERICA          /MG", "AMERICA          /RN", "TOCANTINOPOLIS   /TO",
+             // Drawn after 2005 but missing from the operator's list of today.
+             "BARRA FC         /SC", "JOINVILLE        /SC", "ATLETICO         /AC", "PALMAS           /TO",
+             "JI-PARANA        /RO", "SAMPAIO CORREA   /MA" })
         EXPECT_TRUE(all.count(club)) << club;
-    // Clubs that left the list in 2024.
-    for (const char* club : { "JOINVILLE        /SC", "ATLETICO         /AC" })
-        EXPECT_FALSE(all.count(club)) << club;
 }
 
 TEST(InstalledLists, MonthsAreTheTwelveInOrder)

@@ -21,8 +21,10 @@ TEST(ClubList, LoadsEntriesAndTheBuiltInList)
 {
     EXPECT_EQ(clubs().size(), 9u);
     const ClubList builtIn = ClubList::builtIn();
-    EXPECT_EQ(builtIn.size(), 80u);
+    EXPECT_EQ(builtIn.size(), 133u); // every club the draws named, not only today's eighty
     EXPECT_EQ(builtIn.match("FLUMINENSE/RJ").text, "FLUMINENSE       /RJ");
+    EXPECT_EQ(builtIn.match("BARRA FC         /SC").kind, Kind::Listed);
+    EXPECT_EQ(builtIn.match("MOTO CLUBE/MA").text, "MOTO CLUB        /MA");
     // Windows-1252 text with CR LF, as the installed file is written.
     EXPECT_EQ(
         ClubList::fromFileText("ABC              /RN\r\nCEAR\xc1            /CE\r\n").match("CEARÁ/CE").text,

@@ -58,6 +58,22 @@ protected:
 
 } // namespace
 
+TEST_F(PrizeEstimatesTest, WindowIsTheNewestStoredContestsNotANumberRange)
+{
+    // Contests 1..6 and 20: the window of 3 is 20, 6 and 5, not 18..20 (one contest).
+    std::vector<ContestRow> rows;
+    for (int c : { 1, 2, 3, 4, 5, 6, 20 }) {
+        ContestRow r = row("mega_sena", c, 0);
+        r.prem[6] = 0;
+        r.prem[5] = 100.0 * c;
+        r.prem[4] = 0;
+        rows.push_back(r);
+    }
+    ResultsWriter::upsert(db, rows);
+    const auto g = game(kMegaSena, "mega_sena", 5, 5, { { "P5", "PREM_5" } });
+    EXPECT_DOUBLE_EQ(PrizeEstimates::Compute(db, g, 3)[5], (2000.0 + 600.0 + 500.0) / 3);
+}
+
 TEST_F(PrizeEstimatesTest, AverageOfPositivePrizesInTheWindowElseTheNewestAccumulated)
 {
     std::vector<ContestRow> rows;

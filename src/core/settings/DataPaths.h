@@ -38,6 +38,7 @@ std::string pathToUtf8(const std::filesystem::path& path);
 inline constexpr std::string_view kInstalledFiles[] = {
     "config\\config.ini",
     "config\\times.cps",
+    "config\\param_premiacao.dat",
     "resultados\\base_dados_universal.vbd",
     "resultados\\base_estatisticas.vbd",
     "impressao\\cartelas_imprimir.vbd",

@@ -46,6 +46,31 @@ std::vector<std::string_view> splitLines(std::string_view text)
     return lines;
 }
 
+std::string_view trimmed(std::string_view s)
+{
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t'))
+        s.remove_suffix(1);
+    return s;
+}
+
+// A line the INI writer could have written: a section, a key with "=", a comment or nothing.
+bool iniLine(std::string_view line)
+{
+    line = trimmed(line);
+    if (line.empty() || line.front() == ';' || line.front() == '#')
+        return true;
+    if (line.front() == '[')
+        return line.back() == ']' && line.size() > 2;
+    const std::size_t eq = line.find('=');
+    return eq != std::string_view::npos && eq > 0;
+}
+
+// Sections that only a workspace writes.
+constexpr std::string_view kKnownSections[] = { "VERSAO", "PAGINA", "COMBINACOES", "JOGOSALEATORIOS",
+    "CONFERENCIA", "SIMULACOES", "FILTRO", "IMPRESSAO", "TABUADA", "JGODECOLUNAS", "MEUSJOGOS" };
+
 std::string pathText(const fs::path& p)
 {
     const auto u8 = p.u8string();
@@ -102,8 +127,8 @@ WorkspaceFile WorkspaceFile::fromBytes(std::string_view bytes)
     }
     file.settings = IniDocument::fromBytes(settingsText);
 
-    // Blocks are looked for in their order; a marker out of turn is an ordinary line, and a block
-    // without its end leaves it and every later block unread.
+    // Blocks are looked for in their order; a marker out of turn is an ordinary line. A block
+    // without its end (a file cut short) is taken up to the end of the file.
     int expected = 0;
     for (std::size_t i = 0; i < lines.size() && expected < kBlocks; ++i) {
         if (lines[i] != markers()[std::size_t(expected)])
@@ -112,12 +137,34 @@ WorkspaceFile WorkspaceFile::fromBytes(std::string_view bytes)
         std::size_t j = i + 1;
         while (j < lines.size() && lines[j] != kEnd)
             content.push_back(unescaped(lines[j++]));
-        if (j >= lines.size())
+        if (j >= lines.size()) {
+            file.blocks[std::size_t(expected)] = std::move(content);
+            file.unterminatedBlock = expected;
             break;
+        }
         file.blocks[std::size_t(expected)] = std::move(content);
         ++expected;
         i = j;
     }
+
+    bool settingsShape = true;
+    for (std::size_t i = 0; i < settingsEnd && settingsShape; ++i)
+        settingsShape = iniLine(lines[i]);
+    bool knownSection = false;
+    for (std::string_view section : kKnownSections)
+        knownSection = knownSection || file.settings.sectionExists(section);
+    file.isWorkspace = settingsShape && (knownSection || file.blocks[0].has_value());
+
+    // Files of this program since the +Milionária page hold all the blocks; older ones may end sooner.
+    int code = 0;
+    try {
+        code = std::stoi(file.settings.value("VERSAO", "CODE").value_or("0"));
+    } catch (const std::exception&) {
+        code = 0;
+    }
+    if (file.unterminatedBlock < 0 && code >= 110)
+        for (const auto& block : file.blocks)
+            file.missingBlocks += block ? 0 : 1;
     return file;
 }
 

@@ -29,6 +29,16 @@ public:
     // Lines of each block; nullopt when the block was not found (its editor keeps its content).
     std::array<std::optional<std::vector<std::string>>, kBlocks> blocks;
 
+    // What the reader made of the bytes. A file that is neither INI text nor holds any block (a
+    // list of bets saved as ".vtx", say) is no workspace, and opening it must change nothing.
+    bool isWorkspace = true;
+    // The first block whose "-FIM-" never came (its lines were taken up to the end of the file);
+    // -1 when every block found was whole.
+    int unterminatedBlock = -1;
+    // Blocks that a file of this version should hold but does not (a file cut short after a "-FIM-").
+    int missingBlocks = 0;
+    bool truncated() const { return unterminatedBlock >= 0 || missingBlocks > 0; }
+
     std::string toBytes() const;
     static WorkspaceFile fromBytes(std::string_view bytes);
 

@@ -35,9 +35,14 @@ bool toInt(std::string_view text, int& out)
     return res.ec == std::errc() && res.ptr == text.data() + text.size();
 }
 
-[[noreturn]] void notAnInteger(std::string_view text)
+constexpr std::string_view kArquivo = "param_premiacao.dat";
+
+// A malformed entry is named with its whole line, so the player (or whoever edited the file)
+// finds it at once.
+[[noreturn]] void entradaInvalida(std::string_view nome, std::string_view valor, std::string_view motivo)
 {
-    throw std::runtime_error("'" + std::string(text) + "' is not a valid integer value");
+    throw std::runtime_error("A entrada " + std::string(nome) + "=" + std::string(valor) + " do arquivo "
+        + std::string(kArquivo) + " está malformada: " + std::string(motivo) + ".");
 }
 
 std::string prefixOf(int jogo)
@@ -72,12 +77,14 @@ TPremiacaoCustomizada::TPremiacaoCustomizada(const std::filesystem::path& file)
         return;
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     loadText(text);
+    m_lido = true;
 }
 
 TPremiacaoCustomizada TPremiacaoCustomizada::fromText(std::string_view text)
 {
     TPremiacaoCustomizada p(0);
     p.loadText(text);
+    p.m_lido = true;
     return p;
 }
 
@@ -106,10 +113,17 @@ const std::string* TPremiacaoCustomizada::find(std::string_view name) const
 
 int TPremiacaoCustomizada::readInteger(const std::string& name) const
 {
+    if (!m_lido)
+        throw std::runtime_error("O arquivo de premiações " + std::string(kArquivo)
+            + " não foi encontrado ou não pôde ser lido (pasta Config dos dados do programa). Reinstale o "
+              "programa para recuperá-lo.");
     const std::string* v = find(name);
+    if (!v)
+        throw std::runtime_error(
+            "O arquivo " + std::string(kArquivo) + " não tem a entrada " + name + ". Reinstale o programa para recuperá-lo.");
     int out = 0;
-    if (!v || !toInt(*v, out))
-        notAnInteger(v ? *v : std::string());
+    if (!toInt(*v, out))
+        entradaInvalida(name, *v, "o valor não é um número inteiro");
     return out;
 }
 
@@ -132,9 +146,10 @@ bool TPremiacaoCustomizada::TemPremiacao() const
         || m_jogo == kDiaDeSorte;
 }
 
-TResultadoPremiacao TPremiacaoCustomizada::parsePares(std::string_view value)
+TResultadoPremiacao TPremiacaoCustomizada::parsePares(std::string_view value, std::string_view nome)
 {
     TResultadoPremiacao out;
+    const std::string_view inteiro = value;
     value = trimBlanks(value);
     if (value.empty())
         return out;
@@ -144,11 +159,11 @@ TResultadoPremiacao TPremiacaoCustomizada::parsePares(std::string_view value)
         const std::size_t dash = item.find('-');
         TPremioExtra p;
         if (dash == std::string::npos)
-            notAnInteger(item);
+            entradaInvalida(nome, inteiro, "\"" + item + "\" não é um par faixa-quantidade");
         if (!toInt(std::string_view(item).substr(0, dash), p.faixa))
-            notAnInteger(item.substr(0, dash));
+            entradaInvalida(nome, inteiro, "a faixa de \"" + item + "\" não é um número inteiro");
         if (!toInt(std::string_view(item).substr(dash + 1), p.quantidade))
-            notAnInteger(item.substr(dash + 1));
+            entradaInvalida(nome, inteiro, "a quantidade de \"" + item + "\" não é um número inteiro");
         out.push_back(p);
     }
     return out;
@@ -156,18 +171,20 @@ TResultadoPremiacao TPremiacaoCustomizada::parsePares(std::string_view value)
 
 TResultadoPremiacao TPremiacaoCustomizada::Premiacoes(int numeros, int pontos) const
 {
-    const std::string* v = find(m_prefixo + "_" + std::to_string(numeros) + "_" + std::to_string(pontos));
-    return v ? parsePares(*v) : TResultadoPremiacao {};
+    const std::string nome = m_prefixo + "_" + std::to_string(numeros) + "_" + std::to_string(pontos);
+    const std::string* v = find(nome);
+    return v ? parsePares(*v, nome) : TResultadoPremiacao {};
 }
 
 int TPremiacaoCustomizada::PremiacoesMes(int numeros) const
 {
-    const std::string* v = find("DDS_MES_" + std::to_string(numeros));
+    const std::string nome = "DDS_MES_" + std::to_string(numeros);
+    const std::string* v = find(nome);
     if (!v)
         return 0;
     int out = 0;
     if (!toInt(*v, out))
-        notAnInteger(*v);
+        entradaInvalida(nome, *v, "o valor não é um número inteiro");
     return out;
 }
 

@@ -58,8 +58,9 @@ public:
     int DezMin() const { return m_dezMin; }
     int DezMax() const { return m_dezMax; }
 
-    // Parses "5-1,4-5"; an empty text gives no pair. Throws std::runtime_error when malformed.
-    static TResultadoPremiacao parsePares(std::string_view value);
+    // Parses "5-1,4-5"; an empty text gives no pair. Throws std::runtime_error naming the entry
+    // (`nome`) and the faulty pair when malformed.
+    static TResultadoPremiacao parsePares(std::string_view value, std::string_view nome = "?");
 
 private:
     TPremiacaoCustomizada(int) { }
@@ -76,6 +77,7 @@ private:
     int m_premMin = 0;
     int m_dezMin = 0;
     int m_dezMax = 0;
+    bool m_lido = false; // the file was found and read
 };
 
 } // namespace vtx

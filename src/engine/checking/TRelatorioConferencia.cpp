@@ -31,10 +31,82 @@ constexpr int kMaxPontos = 99;
 
 } // namespace
 
+namespace {
+
+// One check's report with its money: the caller decides whether the totals close it (one draw) or
+// are added to another draw's (both Dupla Sena draws).
+struct ParteConferencia {
+    std::vector<std::string> linhas;
+    long double premio = 0;
+    long double custo = 0;
+};
+
+ParteConferencia conferir(std::vector<std::string> cartelas, const TOpcoesConferencia& op, const TDadosPremio& dados,
+    TPremiacaoCustomizada& premiacao, Progress* progresso, bool comTotais);
+
+void fechar(std::vector<std::string>& out, long double total, long double custo)
+{
+    out.push_back("");
+    out.push_back("   TOTAL DA PREMIAÇÃO: " + TFormatar::money(total));
+    out.push_back("     VALOR TOTAL JOGO: " + TFormatar::money(custo));
+    out.push_back("   ------------------------------------------------------------");
+    out.push_back("                SALDO: " + TFormatar::money(total - custo));
+    out.push_back("");
+    out.push_back("");
+}
+
+} // namespace
+
 std::vector<std::string> TRelatorioConferencia::gerar(std::vector<std::string> cartelas,
     const TOpcoesConferencia& op, const TDadosPremio& dados, TPremiacaoCustomizada& premiacao,
     Progress* progresso)
 {
+    return conferir(std::move(cartelas), op, dados, premiacao, progresso, true).linhas;
+}
+
+std::vector<std::string> TRelatorioConferencia::gerarDuplaSena(std::vector<std::string> cartelas,
+    const TOpcoesConferencia& op, const std::string& resultado2, const TDadosPremio& dados1,
+    const TDadosPremio& dados2, TPremiacaoCustomizada& premiacao, Progress* progresso)
+{
+    // The two draws are two checks of the same bets; the bets are paid once.
+    ParteConferencia primeiro = conferir(cartelas, op, dados1, premiacao, progresso, false);
+    if (progresso && progresso->cancelled())
+        return primeiro.linhas;
+    TOpcoesConferencia op2 = op;
+    op2.resultado = resultado2;
+    ParteConferencia segundo = conferir(std::move(cartelas), op2, dados2, premiacao, progresso, false);
+
+    std::vector<std::string> out;
+    // The header is the first report's up to its two empty lines; each body follows its title.
+    auto corpo = [](const std::vector<std::string>& linhas) {
+        std::size_t i = 0;
+        while (i < linhas.size() && linhas[i].rfind("   Jogo Selecionado: ", 0) != 0)
+            ++i;
+        return std::min(linhas.size(), i + 3);
+    };
+    const std::size_t c1 = corpo(primeiro.linhas);
+    const std::size_t c2 = corpo(segundo.linhas);
+    out.insert(out.end(), primeiro.linhas.begin(), primeiro.linhas.begin() + static_cast<std::ptrdiff_t>(c1));
+    out.push_back("   1º SORTEIO: " + op.resultado);
+    out.push_back("   =================================");
+    out.push_back("");
+    out.insert(out.end(), primeiro.linhas.begin() + static_cast<std::ptrdiff_t>(c1), primeiro.linhas.end());
+    out.push_back("");
+    out.push_back("   2º SORTEIO: " + resultado2);
+    out.push_back("   =================================");
+    out.push_back("");
+    out.insert(out.end(), segundo.linhas.begin() + static_cast<std::ptrdiff_t>(c2), segundo.linhas.end());
+    out.push_back("   Os dois sorteios conferidos; cada aposta é paga uma vez.");
+    fechar(out, primeiro.premio + segundo.premio, primeiro.custo);
+    return out;
+}
+
+namespace {
+
+ParteConferencia conferir(std::vector<std::string> cartelas, const TOpcoesConferencia& op, const TDadosPremio& dados,
+    TPremiacaoCustomizada& premiacao, Progress* progresso, bool comTotais)
+{
+    ParteConferencia parte;
     const int jogo = op.jogo;
     const bool diaDeSorte = jogo == kDiaDeSorte;
     const bool timemania = jogo == kTimemania;
@@ -52,7 +124,7 @@ std::vector<std::string> TRelatorioConferencia::gerar(std::vector<std::string> c
         timeMes.emplace();
     const std::string referencia = toUpperPt(op.timeMes);
 
-    std::vector<std::string> out;
+    std::vector<std::string>& out = parte.linhas;
     TConferenciaResultado conf;
     conf.SelecionarJogo(jogo);
     conf.DefinirBusca(op.modo);
@@ -194,18 +266,17 @@ std::vector<std::string> TRelatorioConferencia::gerar(std::vector<std::string> c
                 total += timeMes->ValorPremiacao(
                     diaDeSorte ? TCartelasPremTimeMes::kMes : TCartelasPremTimeMes::kTime,
                     dados.premiacaoTime, dados.premiacaoMes);
-            out.push_back("");
-            out.push_back("   TOTAL DA PREMIAÇÃO: " + TFormatar::money(total));
-            out.push_back("     VALOR TOTAL JOGO: " + TFormatar::money(conf.TotalCusto()));
-            out.push_back("   ------------------------------------------------------------");
-            out.push_back("                SALDO: " + TFormatar::money(total - conf.TotalCusto()));
-            out.push_back("");
-            out.push_back("");
+            parte.premio = total;
+            parte.custo = conf.TotalCusto();
+            if (comTotais)
+                fechar(out, total, conf.TotalCusto());
         }
     };
 
     conf.Conferir(op.alvo);
-    return out;
+    return parte;
 }
+
+} // namespace
 
 } // namespace vtx

@@ -33,6 +33,13 @@ public:
     // (1..100) and stops the check when cancelled; the report then covers the lines checked.
     static std::vector<std::string> gerar(std::vector<std::string> cartelas, const TOpcoesConferencia& opcoes,
         const TDadosPremio& dados, TPremiacaoCustomizada& premiacao, Progress* progresso = nullptr);
+
+    // Dupla Sena, both draws of a contest at once: `opcoes.resultado` is the first draw and
+    // `resultado2` the second, each with its prize table; prizes of both draws add up and each bet
+    // costs once.
+    static std::vector<std::string> gerarDuplaSena(std::vector<std::string> cartelas,
+        const TOpcoesConferencia& opcoes, const std::string& resultado2, const TDadosPremio& dados1,
+        const TDadosPremio& dados2, TPremiacaoCustomizada& premiacao, Progress* progresso = nullptr);
 };
 
 } // namespace vtx

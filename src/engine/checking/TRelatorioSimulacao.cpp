@@ -177,7 +177,10 @@ std::vector<std::string> TRelatorioSimulacao::gerar(std::vector<std::string> car
             out.push_back("                SALDO: " + TFormatar::money(total - sim.TotalCusto()));
         }
         out.push_back("");
-        out.push_back("   Total de Simulações: " + std::to_string(sim.TotalSorteios()));
+        if (sim.Interrompido())
+            out.push_back("   SIMULAÇÃO INTERROMPIDA: " + std::to_string(sim.SorteiosProcessados()) + " de "
+                + std::to_string(sim.TotalSorteios()) + " sorteios processados");
+        out.push_back("   Total de Simulações: " + std::to_string(sim.SorteiosProcessados()));
         out.push_back("   Acerto nas Simulações: " + std::to_string(sim.SorteiosPremiados()));
         out.push_back("   Maior Intervalo Sem Premiações: " + std::to_string(sim.MaiorIntervalo()));
         out.push_back("   Porcentagem de Acerto: " + TFormatar::general(sim.PorcentagemAcerto()) + "%");

@@ -306,6 +306,7 @@ void TSimularResultado::Simular(int alvo, int primeiro)
     m_totalCusto = 0;
     m_premiosTimeMes = 0;
     m_porcentagem = 0;
+    m_processados = 0;
     m_extra = {};
     int intervalo = 0;
 
@@ -356,6 +357,7 @@ void TSimularResultado::Simular(int alvo, int primeiro)
         for (std::size_t j = 0; j < bloco.size(); ++j) {
             const std::size_t i = inicio + j;
             ResultadoSorteio& r = bloco[j];
+            ++m_processados;
             if (!sequencial)
                 m_totalCusto += p.custoPorSorteio;
             m_premiosTimeMes += r.premiosTimeMes;
@@ -388,9 +390,10 @@ void TSimularResultado::Simular(int alvo, int primeiro)
         m_trevos.Juntar(a.trevos);
     }
     m_maiorIntervalo = std::max(m_maiorIntervalo, intervalo);
-    m_porcentagem = nSorteios == 0
+    // A stopped run is judged over the draws it went through, not over those it never reached.
+    m_porcentagem = m_processados == 0
         ? 0.0
-        : std::round(static_cast<double>(m_premiados) / static_cast<double>(nSorteios) * 100.0 * 100.0)
+        : std::round(static_cast<double>(m_premiados) / static_cast<double>(m_processados) * 100.0 * 100.0)
             / 100.0;
     if (OnProgresso)
         OnProgresso(100);
@@ -404,9 +407,9 @@ void TSimularResultado::sorteioSequencial(
     const TLinhaMascara& d = p.sorteios[i];
     r = ResultadoSorteio {};
     m_extra = {};
+    // A draw is always checked against every bet: a stop takes effect between draws, so the
+    // draws reported are whole.
     for (const TLinhaMascara& a : p.apostas) {
-        if (m_parar.load(std::memory_order_relaxed))
-            break;
         int h = a.pontos(d);
         const int t = a.pontosTrevo(d);
         int faixa = h;

@@ -66,6 +66,9 @@ public:
     void AdicionarPremio(int faixa, int quantidade);
 
     int TotalSorteios() const { return static_cast<int>(m_sorteios.size()); }
+    // Draws the run went through: all of them, unless it was stopped.
+    int SorteiosProcessados() const { return m_processados; }
+    bool Interrompido() const { return m_processados < TotalSorteios(); }
     int SorteiosPremiados() const { return m_premiados; }
     int MaiorIntervalo() const { return m_maiorIntervalo; }
     double PorcentagemAcerto() const { return m_porcentagem; }
@@ -103,6 +106,7 @@ private:
     int m_sorteio = 1;
     std::atomic<bool> m_parar { false };
     int m_premiados = 0;
+    int m_processados = 0;
     int m_maiorIntervalo = 0;
     double m_porcentagem = 0;
     long double m_totalCusto = 0;

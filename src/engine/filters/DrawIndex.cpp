@@ -55,9 +55,10 @@ template <typename F> bool forEachSubset(const std::uint8_t* nums, int k, int t,
 
 } // namespace
 
-DrawIndex::DrawIndex(const TFiltroCJResultados& resultados, int operador, int valor)
+DrawIndex::DrawIndex(const TFiltroCJResultados& resultados, int operador, int valor, int ate)
     : m_operador(operador)
     , m_valor(valor)
+    , m_ate(ate)
 {
     m_draws.reserve(resultados.Sorteio1.size() + resultados.Sorteio2.size());
     for (const auto& s : resultados.Sorteio1)
@@ -167,6 +168,18 @@ bool DrawIndex::eliminates(const BetMask& bet) const
     case 4:
     case 5:
         return anyAtLeast(bet, m_t);
+    case 6:
+        for (const Mask128& d : m_draws)
+            if (bet.mask.countAnd(d) != m_valor)
+                return true;
+        return false;
+    case 7:
+        for (const Mask128& d : m_draws) {
+            const int h = bet.mask.countAnd(d);
+            if (m_valor <= h && h <= m_ate)
+                return true;
+        }
+        return false;
     default:
         return false;
     }

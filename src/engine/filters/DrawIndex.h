@@ -15,7 +15,8 @@ namespace vtx {
 
 class DrawIndex {
 public:
-    DrawIndex(const TFiltroCJResultados& resultados, int operador, int valor);
+    // `ate`: the upper end of "Entre" (operator 7).
+    DrawIndex(const TFiltroCJResultados& resultados, int operador, int valor, int ate = 0);
 
     bool eliminates(const BetMask& bet) const;
 
@@ -32,6 +33,7 @@ private:
     std::vector<Mask128> m_draws;
     int m_operador;
     int m_valor;
+    int m_ate = 0;
     int m_t = -1; // the "at least t" threshold, when the comparison is one
     std::vector<std::uint64_t> m_table; // open addressing, 0 = empty slot
     std::uint64_t m_tableMask = 0;

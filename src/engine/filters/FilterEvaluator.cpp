@@ -14,9 +14,14 @@ namespace vtx {
 
 namespace {
 
-inline bool compare(int m, int op, int v)
+// `ate` is the upper end of "Entre" (7), the value its lower end.
+inline bool compare(int m, int op, int v, int ate = 0)
 {
     switch (op) {
+    case 6:
+        return m != v;
+    case 7:
+        return v <= m && m <= ate;
     case 1:
         return m == v;
     case 2:
@@ -110,6 +115,7 @@ FilterEvaluator::FilterEvaluator(const std::vector<TFiltroInfo>& filtros, TFiltr
         op.kind = f.Filtro;
         op.operador = c.Operador;
         op.valor = c.Valor;
+        op.ate = c.Item;
         switch (op.kind) {
         case 0:
             op.set = BetMask::maskOfText(c.ValorTexto);
@@ -134,7 +140,7 @@ FilterEvaluator::FilterEvaluator(const std::vector<TFiltroInfo>& filtros, TFiltr
                 op.houses.push_back(BetMask::maskOfText(h));
             break;
         case 7:
-            op.draws = std::make_unique<DrawIndex>(m_resultados, c.Operador, c.Valor);
+            op.draws = std::make_unique<DrawIndex>(m_resultados, c.Operador, c.Valor, c.Item);
             break;
         case 8:
             op.set = BetMask::maskOfText(kPrimos);
@@ -179,7 +185,7 @@ FilterEvaluator::fastEliminates(const Op& op, const BetMask& bet)
             sum += bet.nums[i];
         if (bet.mask.test(100))
             sum -= 100;
-        return compare(sum, op.operador, op.valor);
+        return compare(sum, op.operador, op.valor, op.ate);
     }
     case 2: {
         int best = 0;
@@ -193,7 +199,7 @@ FilterEvaluator::fastEliminates(const Op& op, const BetMask& bet)
             if (best == 1)
                 best = 0;
         }
-        return compare(best, op.operador, op.valor);
+        return compare(best, op.operador, op.valor, op.ate);
     }
     case 3:
     case 4:
@@ -201,13 +207,13 @@ FilterEvaluator::fastEliminates(const Op& op, const BetMask& bet)
     case 9:
     case 11:
     case 14:
-        return compare(bet.mask.countAnd(op.set), op.operador, op.valor);
+        return compare(bet.mask.countAnd(op.set), op.operador, op.valor, op.ate);
     case 5:
     case 6: {
         int best = 0;
         for (const Mask128& h : op.houses)
             best = std::max(best, bet.mask.countAnd(h));
-        return compare(best, op.operador, op.valor);
+        return compare(best, op.operador, op.valor, op.ate);
     }
     case 7:
         return op.draws->eliminates(bet);
@@ -216,7 +222,7 @@ FilterEvaluator::fastEliminates(const Op& op, const BetMask& bet)
         Mask128 inv;
         for (int i = 0; i < bet.count; ++i)
             inv = inv | table[bet.nums[i]];
-        return compare(bet.mask.countAnd(inv), op.operador, op.valor);
+        return compare(bet.mask.countAnd(inv), op.operador, op.valor, op.ate);
     }
     case 12:
     case 13:
@@ -262,7 +268,12 @@ int FilterEvaluator::firstEliminating(std::string_view numeros) const
 {
     BetMask bet;
     const int first = fastFirst(m_ops, numeros, bet);
-    return first == -2 ? slowFirst(numeros) : first;
+    if (first != -2)
+        return first;
+    // "1 6 12" is the bet "01 06 12": judged as a text it would count "1" inside "10" and "21".
+    const std::string normal = normalizeLine(numeros, false);
+    const int again = fastFirst(m_ops, normal, bet);
+    return again == -2 ? slowFirst(normal) : again;
 }
 
 } // namespace vtx

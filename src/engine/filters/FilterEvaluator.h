@@ -39,6 +39,7 @@ private:
         int kind = 0;
         int operador = 0;
         int valor = 0;
+        int ate = 0; // "Entre": the upper end (the item field)
         int wanted = 0; // kind 0: numbers in the value text
         Mask128 set; // kinds 0, 3, 4, 8, 9, 10 (unused), 11, 14
         std::vector<Mask128> houses; // kinds 5, 6, 12, 13, 15, 16

@@ -8,9 +8,13 @@
 
 namespace vtx {
 
-bool TFiltro::Comparar(int medida, int operador, int valor)
+bool TFiltro::Comparar(int medida, int operador, int valor, int ate)
 {
     switch (operador) {
+    case 6:
+        return medida != valor;
+    case 7:
+        return valor <= medida && medida <= ate;
     case 1:
         return medida == valor;
     case 2:
@@ -37,22 +41,22 @@ bool TFiltro::ConjuntoDezenas(std::string_view linha, const TFiltroConfig& c)
 
 bool TFiltro::SomaDezenas(std::string_view linha, const TFiltroConfig& c)
 {
-    return Comparar(TUtils::sum(linha), c.Operador, c.Valor);
+    return Comparar(TUtils::sum(linha), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::DezenasSequenciais(std::string_view linha, const TFiltroConfig& c)
 {
-    return Comparar(TUtils::longestRun(linha, 1), c.Operador, c.Valor);
+    return Comparar(TUtils::longestRun(linha, 1), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::DezenasPares(std::string_view linha, const TFiltroConfig& c)
 {
-    return Comparar(TUtils::evenOdd(linha).first, c.Operador, c.Valor);
+    return Comparar(TUtils::evenOdd(linha).first, c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::DezenasImpares(std::string_view linha, const TFiltroConfig& c)
 {
-    return Comparar(TUtils::evenOdd(linha).second, c.Operador, c.Valor);
+    return Comparar(TUtils::evenOdd(linha).second, c.Operador, c.Valor, c.Item);
 }
 
 int TFiltro::MaiorCasa(std::string_view linha, const TCasas& casas)
@@ -66,44 +70,44 @@ int TFiltro::MaiorCasa(std::string_view linha, const TCasas& casas)
 
 bool TFiltro::CasaHorizontal(std::string_view linha, const TFiltroConfig& c, const TFiltroCasasHV& casas)
 {
-    return Comparar(MaiorCasa(linha, casas.CasasH), c.Operador, c.Valor);
+    return Comparar(MaiorCasa(linha, casas.CasasH), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::CasaVertical(std::string_view linha, const TFiltroConfig& c, const TFiltroCasasHV& casas)
 {
-    return Comparar(MaiorCasa(linha, casas.CasasV), c.Operador, c.Valor);
+    return Comparar(MaiorCasa(linha, casas.CasasV), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::BaseResultados(std::string_view linha, const TFiltroConfig& c, const TFiltroCJResultados& r)
 {
     TCartao::parse(linha);
     for (const std::string& sorteio : r.Sorteio1)
-        if (Comparar(TCartao::membershipCount(linha, sorteio), c.Operador, c.Valor))
+        if (Comparar(TCartao::membershipCount(linha, sorteio), c.Operador, c.Valor, c.Item))
             return true;
     for (const std::string& sorteio : r.Sorteio2)
-        if (Comparar(TCartao::membershipCount(linha, sorteio), c.Operador, c.Valor))
+        if (Comparar(TCartao::membershipCount(linha, sorteio), c.Operador, c.Valor, c.Item))
             return true;
     return false;
 }
 
 bool TFiltro::NumerosPrimos(std::string_view linha, const TFiltroConfig& c)
 {
-    return Comparar(TUtils::primes(linha), c.Operador, c.Valor);
+    return Comparar(TUtils::primes(linha), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::SequenciaFibonacci(std::string_view linha, const TFiltroConfig& c)
 {
-    return Comparar(TUtils::fibonacci(linha), c.Operador, c.Valor);
+    return Comparar(TUtils::fibonacci(linha), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::NumerosInversos(std::string_view linha, const TFiltroConfig& c)
 {
-    return Comparar(TUtils::inverted(linha), c.Operador, c.Valor);
+    return Comparar(TUtils::inverted(linha), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::MultiplosX(std::string_view linha, const TFiltroConfig& c)
 {
-    return Comparar(TUtils::multiples(linha, c.Item), c.Operador, c.Valor);
+    return Comparar(TUtils::multiples(linha, c.Item), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::LinhaRegional(std::string_view linha, const TFiltroConfig& c, const TFiltroCasasHV& casas)
@@ -118,7 +122,7 @@ bool TFiltro::ColunaRegional(std::string_view linha, const TFiltroConfig& c, con
 
 bool TFiltro::Moldura(std::string_view linha, const TFiltroConfig& c, int jogo)
 {
-    return Comparar(TUtils::frame(linha, jogo), c.Operador, c.Valor);
+    return Comparar(TUtils::frame(linha, jogo), c.Operador, c.Valor, c.Item);
 }
 
 bool TFiltro::LinhaRegionalInvertida(

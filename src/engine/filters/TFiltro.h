@@ -18,7 +18,9 @@ public:
     TFiltro() = delete;
 
     // measure <op> value for the comparison codes 1..5; any other code never holds.
-    static bool Comparar(int medida, int operador, int valor);
+    // Operators 1 "Igual", 2 "Menor que", 3 "Menor igual", 4 "Maior que", 5 "Maior igual",
+    // 6 "Diferente" and 7 "Entre" (from valor to ate, both included).
+    static bool Comparar(int medida, int operador, int valor, int ate = 0);
 
     static bool ConjuntoDezenas(std::string_view linha, const TFiltroConfig& c); // 0
     static bool SomaDezenas(std::string_view linha, const TFiltroConfig& c); // 1

@@ -1,5 +1,7 @@
 #include "engine/filters/TFiltroConfig.h"
 
+#include "core/betline/BetLine.h"
+
 #include <charconv>
 
 namespace vtx {
@@ -26,7 +28,8 @@ TFiltroConfig TFiltroConfig::from(const TFiltroInfo& info)
     TFiltroConfig c;
     c.Operador = info.Operador;
     c.Valor = toInt(info.Valor);
-    c.ValorTexto = info.Valor;
+    // The numbers of "Conjunto de Dezenas" as bet lines write them: a typed "1 6 12" must match "01".
+    c.ValorTexto = info.Filtro == 0 ? normalizeLine(info.Valor, true) : info.Valor;
     c.Item = info.Item;
     return c;
 }

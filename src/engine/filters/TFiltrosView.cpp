@@ -1,5 +1,7 @@
 #include "engine/filters/TFiltrosView.h"
 
+#include "core/betline/BetLine.h"
+
 #include "core/catalog/Games.h"
 #include "core/settings/IniDocument.h"
 #include "core/settings/IniValues.h"
@@ -7,6 +9,8 @@
 #include "engine/filters/FilterColor.h"
 #include "engine/filters/TFiltro.h"
 #include "engine/filters/TFiltroUtils.h"
+
+#include <algorithm>
 
 #include <charconv>
 #include <cstdio>
@@ -75,7 +79,7 @@ const std::vector<std::uint32_t>& TFiltrosView::Paleta()
 const std::vector<std::string>& TFiltrosView::Operadores()
 {
     static const std::vector<std::string> kOperadores { "Igual (=)", "Menor que (<)", "Menor igual (=<)",
-        "Maior que (>)", "Maior igual (=>)" };
+        "Maior que (>)", "Maior igual (=>)", "Diferente (<>)", "Entre" };
     return kOperadores;
 }
 
@@ -260,10 +264,12 @@ std::optional<FilterMessage> TFiltrosView::ChecarSalvar(const std::vector<TFiltr
 bool TFiltrosView::Eliminar(std::string_view linha, const std::vector<TFiltroInfo>& filtros,
     const TFiltroCasasHV& casas, int jogo, const TFiltroCJResultados& resultados)
 {
+    // Judged in the zero-filled form, as the compiled evaluator judges it.
+    const std::string normal = normalizeLine(linha, false);
     for (const TFiltroInfo& f : filtros) {
         if (f.Ativo == 0)
             continue;
-        if (TFiltro::Testar(f.Filtro, linha, TFiltroConfig::from(f), casas, jogo, resultados))
+        if (TFiltro::Testar(f.Filtro, normal, TFiltroConfig::from(f), casas, jogo, resultados))
             return true;
     }
     return false;
@@ -282,9 +288,39 @@ std::string TFiltrosView::FiltrosParaTexto(const std::vector<TFiltroInfo>& filtr
     return out;
 }
 
+void TFiltrosView::Limitar(TFiltroInfo& f, const TFiltroLista& catalogo)
+{
+    const int layout = f.Filtro < catalogo.size() ? catalogo[f.Filtro].Layout : 0;
+    if (layout == 1) {
+        f.Operador = 0;
+        f.Item = 0;
+        return;
+    }
+    // "Entre" takes the item field as its upper end, which "Múltiplos X" needs for its divisor.
+    f.Operador = static_cast<std::uint8_t>(std::clamp(int(f.Operador), 1, layout == 2 ? kDiferente : kEntre));
+    int valor = 0;
+    if (!readInt(f.Valor, valor))
+        valor = 0;
+    // Fewer than two numbers make no sequence; a multiple of 0 or 1 is every number.
+    const int menor = f.Filtro == kFiltroSequenciais ? 2 : 0;
+    const int maior = f.Filtro == kFiltroSequenciais ? 99 : 9999;
+    valor = std::clamp(valor, menor, maior);
+    if (layout == 2) {
+        f.Item = std::clamp(f.Item, f.Filtro == kFiltroMultiplos ? 2 : 0, f.Filtro == kFiltroMultiplos ? 99 : 9999);
+    } else if (f.Operador == kEntre) {
+        f.Item = std::clamp(f.Item, menor, maior);
+        if (f.Item < valor)
+            std::swap(f.Item, valor);
+    } else {
+        f.Item = 0;
+    }
+    f.Valor = std::to_string(valor);
+}
+
 FilterListParse TFiltrosView::TextoParaFiltros(std::string_view texto)
 {
     FilterListParse result;
+    const TFiltroLista catalogo = Catalogo();
     const std::vector<std::string_view> entries = split(trimmed(texto), '|', false);
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string_view entry = entries[i];
@@ -298,8 +334,8 @@ FilterListParse TFiltrosView::TextoParaFiltros(std::string_view texto)
             return reject(i, entry, "o número do filtro deve estar entre 0 e 16");
         if (!readInt(fields[1], ativo) || (ativo != 0 && ativo != 1))
             return reject(i, entry, "o campo ativo deve ser 0 ou 1");
-        if (!readInt(fields[2], operador) || operador < 0 || operador > 5)
-            return reject(i, entry, "o operador deve estar entre 0 e 5");
+        if (!readInt(fields[2], operador) || operador < 0 || operador > kEntre)
+            return reject(i, entry, "o operador deve estar entre 0 e 7");
         TFiltroInfo f;
         f.Filtro = static_cast<std::uint8_t>(filtro);
         f.Ativo = static_cast<std::uint8_t>(ativo);
@@ -319,6 +355,7 @@ FilterListParse TFiltrosView::TextoParaFiltros(std::string_view texto)
         f.Item = 0;
         if (fields.size() == 6 && !trimmed(fields[5]).empty() && !readInt(fields[5], f.Item))
             return reject(i, entry, "o item deve ser um número inteiro");
+        Limitar(f, catalogo);
         result.filtros.push_back(std::move(f));
     }
     return result;

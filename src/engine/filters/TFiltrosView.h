@@ -83,6 +83,14 @@ public:
     // number where one is needed, an unreadable colour or a wrong field count rejects the whole text
     // with "Filtros" / a text naming the entry.
     static FilterListParse TextoParaFiltros(std::string_view texto);
+    // Brings a filter's operator, value and item within the bounds its panel offers, so that a list
+    // read by the page and by the command line filters alike (the parser applies it).
+    static void Limitar(TFiltroInfo& f, const TFiltroLista& catalogo);
+    static constexpr int kFiltroSequenciais = 2; // "Dezenas Sequenciais"
+    static constexpr int kFiltroMultiplos = 11; // "Múltiplos X"
+    // Operator codes beyond the five comparisons: "Diferente (<>)" and "Entre" (value to item).
+    static constexpr int kDiferente = 6;
+    static constexpr int kEntre = 7;
 
     // Older workspaces: the switches and values of section "FILTRO" as four-field entries.
     static std::string ConverterFiltrosAntigos(const IniDocument& workspace);

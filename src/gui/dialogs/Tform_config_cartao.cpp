@@ -4,12 +4,14 @@
 #include "gui/services/AppContext.h"
 
 #include <QDialogButtonBox>
+#include <QRegularExpression>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <exception>
+#include <optional>
 #include <string>
 
 namespace vtx::gui {
@@ -41,6 +43,25 @@ const PriceGroup kGroups[] = {
 
 const char* const kMonthPrizeKey = "PREMIACAO_MES";
 const char* const kMonthPrizeDefault = "2,50";
+
+// A price as the player types it ("5", "5,00", "R$ 1.500,00"); nullopt for anything else. Stored
+// as the settings write money ("1500,00").
+std::optional<QString> priceText(const QString& typed)
+{
+    static const QRegularExpression brl(
+        QStringLiteral("^(?:R\\$)?\\s*(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d{1,2}))?$"));
+    const QRegularExpressionMatch m = brl.match(typed.trimmed());
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString number = m.captured(1).remove(QLatin1Char('.'));
+    if (m.hasCaptured(2))
+        number += QLatin1Char('.') + m.captured(2);
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok || value <= 0)
+        return std::nullopt;
+    return QString::number(value, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+}
 } // namespace
 
 Tform_config_cartao::Tform_config_cartao(std::filesystem::path settingsFile, QWidget* parent)
@@ -133,6 +154,27 @@ bool Tform_config_cartao::save()
 {
     // An item editor still open holds the last typed value; taking the focus from it commits it.
     m_tree->setFocus();
+    // A price that is no amount would make every bet of that size cost nothing: refused, nothing
+    // written.
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        auto* g = m_tree->topLevelItem(i);
+        for (int j = 0; j < g->childCount(); ++j) {
+            auto* it = g->child(j);
+            if (it->text(kValueColumn).trimmed().isEmpty())
+                continue; // no price stored for that size: such bets are not offered
+            const std::optional<QString> price = priceText(it->text(kValueColumn));
+            if (!price) {
+                m_tree->setCurrentItem(it);
+                messenger().simple(this, windowTitle(),
+                    QStringLiteral("O valor \"%1\" de %2, %3 não é um preço válido. Digite um valor em reais maior "
+                                   "que zero, por exemplo 5,00.")
+                        .arg(it->text(kValueColumn), g->text(0), it->text(0)),
+                    MsgKind::Notice);
+                return false;
+            }
+            it->setText(kValueColumn, *price);
+        }
+    }
     try {
         TVTXINI ini(m_file);
         for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {

@@ -107,6 +107,33 @@ bool Tform_personalizador::save()
 {
     for (auto* s : { m_first, m_last, m_prizeFirst, m_prizeLast, m_betMin, m_betMax })
         s->commit();
+    // A game that cannot exist would price and check every bet at nothing: refused, nothing written.
+    const int board = m_last->value() - m_first->value() + 1;
+    QString problem;
+    if (m_last->value() <= m_first->value())
+        problem = QStringLiteral("O Fim das dezenas (%1) deve ser maior que o Inicio (%2).")
+                      .arg(m_last->value())
+                      .arg(m_first->value());
+    else if (m_betMin->value() > m_betMax->value())
+        problem = QStringLiteral("As dezenas do cartão (%1) não podem passar do máximo (%2).")
+                      .arg(m_betMin->value())
+                      .arg(m_betMax->value());
+    else if (m_betMax->value() > board)
+        problem = QStringLiteral("Um cartão não pode ter %1 dezenas num jogo de %2 dezenas.")
+                      .arg(m_betMax->value())
+                      .arg(board);
+    else if (m_prizeFirst->value() > m_prizeLast->value())
+        problem = QStringLiteral("O Inicio das cartelas premiadas (%1) não pode passar do Fim (%2).")
+                      .arg(m_prizeFirst->value())
+                      .arg(m_prizeLast->value());
+    else if (m_prizeLast->value() > m_betMax->value())
+        problem = QStringLiteral("Não se acertam %1 pontos com cartões de até %2 dezenas.")
+                      .arg(m_prizeLast->value())
+                      .arg(m_betMax->value());
+    if (!problem.isEmpty()) {
+        messenger().simple(this, windowTitle(), problem, MsgKind::Notice);
+        return false;
+    }
     try {
         TVTXINI ini(m_file);
         ini.WriteInteger(kSection, "inicio", m_first->value());

@@ -8,6 +8,7 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/pages/ModulePage.h"
 #include "gui/pages/editor_matrizes/EditorMatrizesPage.h"
+#include "gui/pages/resultados_loterias/ResultadosPage.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/TLoadingWait.h"
 
@@ -184,28 +185,49 @@ bool Workspace::SaveWorkspace(const QString& path)
     return true;
 }
 
-bool Workspace::LoadWorkspace(const QString& path)
+bool Workspace::readFile(const QString& path, vtx::WorkspaceFile& file) const
 {
-    vtx::WorkspaceFile file;
     try {
         file = vtx::WorkspaceFile::load(vtx::pathFromUtf8(path.toStdString()));
     } catch (const std::exception& e) {
         messenger().simple(m_window, QStringLiteral("Abrir"), QString::fromStdString(e.what()), MsgKind::Error);
         return false;
     }
+    if (!file.isWorkspace) {
+        messenger().simple(m_window, QStringLiteral("Arquivo inválido"),
+            QStringLiteral("O arquivo %1 não é um arquivo de trabalho do Vantrix Studio e não foi aberto. "
+                           "Nada foi alterado.")
+                .arg(QFileInfo(path).fileName()),
+            MsgKind::Error);
+        return false;
+    }
+    return true;
+}
+
+bool Workspace::LoadWorkspace(const QString& path)
+{
+    vtx::WorkspaceFile file;
+    return readFile(path, file) && loadFile(path, file);
+}
+
+bool Workspace::loadFile(const QString& path, const vtx::WorkspaceFile& file)
+{
     TLoadingWait wait;
     wait.setScreenCentre(!m_window->janela_ativada);
     wait.show();
     const LoadingFlag loading;
     const vtx::IniDocument& doc = file.settings;
 
-    try {
-        for (const char* key : kCustomKeys) {
-            const int value = QString::fromStdString(doc.value("personalizado", key).value_or("0")).toInt();
-            m_window->iniConfig().WriteInteger("Personalizado", key, value);
+    // Files written before the custom game was saved leave its settings as they are.
+    if (doc.sectionExists("personalizado")) {
+        try {
+            for (const char* key : kCustomKeys) {
+                const int value = QString::fromStdString(doc.value("personalizado", key).value_or("0")).toInt();
+                m_window->iniConfig().WriteInteger("Personalizado", key, value);
+            }
+        } catch (const std::exception&) {
+            // A read-only settings file keeps its custom game; the rest of the workspace still opens.
         }
-    } catch (const std::exception&) {
-        // A read-only settings file keeps its custom game; the rest of the workspace still opens.
     }
     const int code = QString::fromStdString(doc.value("VERSAO", "CODE").value_or("0")).toInt();
     const std::string nome = doc.value("PAGINA", "NOME").value_or("combinacoes");
@@ -234,8 +256,20 @@ bool Workspace::LoadWorkspace(const QString& path)
         e->setWordWrap(true);
         e->setModified(false);
     }
-    arquivo_atual = path;
     wait.close();
+    if (file.truncated()) {
+        // What was read stays on the pages, but the file is not taken as the current one: a later
+        // "Salvar" must not replace the damaged original with a partial copy without asking.
+        arquivo_atual.clear();
+        setCaption();
+        messenger().simple(m_window, QStringLiteral("Arquivo incompleto"),
+            QStringLiteral("O arquivo %1 está incompleto (terminou antes do fim dos jogos salvos). Foi aberto o que "
+                           "pôde ser lido; salve com outro nome para manter o original.")
+                .arg(QFileInfo(path).fileName()),
+            MsgKind::Notice);
+        return true;
+    }
+    arquivo_atual = path;
     setCaption();
     return true;
 }
@@ -253,6 +287,8 @@ void Workspace::NewWorkspace()
             e->setModified(false);
         }
     m_window->showPage(0);
+    if (auto* results = qobject_cast<ResultadosPage*>(m_window->page(moduleIndex("resultados_loterias"))))
+        results->selectTab(0);
     m_lastOpened.clear();
     m_lastSaved.clear();
 }
@@ -314,8 +350,9 @@ bool Workspace::AskSaveChanges()
         m_window, QStringLiteral("Alterações"), QStringLiteral("Deseja salva as alterações?"), MsgKind::Question, 0);
     if (answer == MsgCancel)
         return false;
+    // Cancelling the save dialog after "Sim" keeps the work: the caller stops.
     if (answer == MsgYes)
-        menuSalvar();
+        return menuSalvar();
     return true;
 }
 
@@ -343,9 +380,11 @@ void Workspace::menuAbrir()
     if (file.isEmpty())
         return;
     m_lastOpened = file;
-    if (!AskSaveChanges())
+    // A file that is not a workspace is refused before the unsaved-changes question.
+    vtx::WorkspaceFile content;
+    if (!readFile(file, content) || !AskSaveChanges())
         return;
-    if (LoadWorkspace(file) && m_window->modulo_atual == QStringLiteral("resultados_loterias"))
+    if (loadFile(file, content) && m_window->modulo_atual == QStringLiteral("resultados_loterias"))
         m_window->openResults(0);
 }
 

@@ -4,6 +4,10 @@
 
 #include "core/settings/IniDocument.h"
 
+namespace vtx {
+class WorkspaceFile;
+}
+
 #include <QObject>
 #include <QString>
 
@@ -41,6 +45,9 @@ public:
     QList<BetEditor*> blockEditors() const;
 
 private:
+    // Reads a file and refuses (with a message) one that cannot be read or is no workspace.
+    bool readFile(const QString& path, vtx::WorkspaceFile& file) const;
+    bool loadFile(const QString& path, const vtx::WorkspaceFile& file);
     void setCaption();
     QString startFolder(const QString& lastFile) const;
 

@@ -1,6 +1,9 @@
 #include "gui/main/WorkspaceKeys.h"
 
+#include "core/settings/DataPaths.h"
+#include "core/settings/TVTXINI.h"
 #include "core/workspace/WorkspaceFile.h"
+#include "gui/editor/BetEditor.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,6 +13,33 @@
 #include <QSpinBox>
 
 namespace vtx::gui {
+
+namespace {
+
+bool lineNumbersPreference()
+{
+    try {
+        return vtx::TVTXINI(vtx::dataFile("config\\config.ini")).ReadBool("config", "mostrarlinhas", true);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+} // namespace
+
+void writeLineNumbers(vtx::IniDocument& doc, const char* section, const BetEditor* editor)
+{
+    if (editor && lineNumbersPreference())
+        doc.set(section, "MostrarLinhas", editor->lineNumbersShown() ? "1" : "0");
+}
+
+void readLineNumbers(const vtx::IniDocument& doc, const char* section, BetEditor* editor)
+{
+    if (!editor || !lineNumbersPreference())
+        return;
+    const bool on = QString::fromStdString(doc.value(section, "MostrarLinhas").value_or("0")).toInt() != 0;
+    editor->applyDisplaySettings(on, editor->markerShown());
+}
 
 void WorkspaceWriter::text(const char* key, const QString& value)
 {

@@ -58,6 +58,13 @@ private:
     int m_code;
 };
 
+class BetEditor;
+
+// "MostrarLinhas": whether an editor shows its line numbers. The key is written and read only
+// while the "config" preference "mostrarlinhas" is on (with it off no editor shows them).
+void writeLineNumbers(vtx::IniDocument& doc, const char* section, const BetEditor* editor);
+void readLineNumbers(const vtx::IniDocument& doc, const char* section, BetEditor* editor);
+
 // Puts the selector on `index` (ignored when out of range) and makes sure the page's game-change
 // handler ran once for it, also when the index did not change.
 void selectGameIndex(QComboBox* selector, int index, const std::function<void()>& handler);

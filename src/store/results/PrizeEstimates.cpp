@@ -10,6 +10,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace vtx
 {
 
@@ -33,15 +35,15 @@ namespace
         return q.next() ? q.value(0).toDouble() : 0.0;
     }
 
-    // Average of the column's positive prizes over the newest `window` contests of the table.
+    // Average of the column's positive prizes over the newest `window` contests stored in the table
+    // (the stored ones: a base with holes still averages `window` draws, not fewer).
     double windowAverage(QSqlDatabase& db, const QString& table, const QString& column, int window)
     {
         return scalar(db,
-            QStringLiteral(
-                "SELECT AVG(%1) AS PREMIACAO FROM %2 WHERE CONCURSO >= (SELECT MAX(CONCURSO)-? FROM %2) "
-                "AND CONCURSO <= (SELECT MAX(CONCURSO) FROM %2) AND %1 > 0")
+            QStringLiteral("SELECT AVG(%1) AS PREMIACAO FROM (SELECT %1 FROM %2 ORDER BY CAST(CONCURSO AS INTEGER) "
+                           "DESC LIMIT ?) WHERE %1 > 0")
                 .arg(column, table),
-            { window - 1 });
+            { std::max(window, 0) });
     }
 
     double newestAccumulated(QSqlDatabase& db, const QString& table)

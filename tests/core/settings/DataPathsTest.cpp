@@ -103,6 +103,7 @@ TEST(DataPaths, InstalledFilesAreCheckedInOrder)
     const std::pair<const char*, const char*> files[] = {
         { "config/config.ini", "config.ini" },
         { "config/times.cps", "times.cps" },
+        { "config/param_premiacao.dat", "param_premiacao.dat" },
         { "resultados/base_dados_universal.vbd", "base_dados_universal.vbd" },
         { "resultados/base_estatisticas.vbd", "base_estatisticas.vbd" },
         { "impressao/cartelas_imprimir.vbd", "cartelas_imprimir.vbd" },
@@ -110,7 +111,7 @@ TEST(DataPaths, InstalledFilesAreCheckedInOrder)
     };
     // Each step names the first file still missing, whatever comes after it.
     writeFile(root / "impressao/bolao.vbd", "x");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(firstMissingInstalledFile(root.path()), std::optional<std::string>(files[i].second));
         writeFile(root / files[i].first, "x");
     }

@@ -46,9 +46,43 @@ TEST(WorkspaceFile, DamageStopsOnlyTheBlocksFromThereOn)
         EXPECT_FALSE(f.blocks[std::size_t(b)]) << b;
     EXPECT_EQ(f.settings.value("VERSAO", "CODE"), "96");
 
-    // A block without its end is not read.
-    const WorkspaceFile cut = WorkspaceFile::fromBytes("-COMBINACOES-\r\n01 02\r\n");
-    EXPECT_FALSE(cut.blocks[0]);
+    EXPECT_FALSE(f.truncated()); // a file of version 96 may end before the later blocks
+}
+
+TEST(WorkspaceFile, ACutFileSaysSoAndKeepsWhatItHolds)
+{
+    // Cut inside a block: that block is taken up to the end of the file.
+    const WorkspaceFile cut = WorkspaceFile::fromBytes("[VERSAO]\r\nCODE=130\r\n-COMBINACOES-\r\n01 02\r\n03 0");
+    ASSERT_TRUE(cut.blocks[0]);
+    EXPECT_EQ(*cut.blocks[0], (std::vector<std::string> { "01 02", "03 0" }));
+    EXPECT_EQ(cut.unterminatedBlock, 0);
+    EXPECT_TRUE(cut.truncated());
+
+    // Cut right after a block's end: a current file holds all 17 blocks.
+    WorkspaceFile whole;
+    whole.settings.set("VERSAO", "CODE", "130");
+    std::string bytes = whole.toBytes();
+    EXPECT_FALSE(WorkspaceFile::fromBytes(bytes).truncated());
+    bytes.resize(bytes.find("-MATRIZES-"));
+    const WorkspaceFile shortened = WorkspaceFile::fromBytes(bytes);
+    EXPECT_TRUE(shortened.isWorkspace);
+    EXPECT_EQ(shortened.unterminatedBlock, -1);
+    EXPECT_EQ(shortened.missingBlocks, WorkspaceFile::kBlocks - 5);
+    EXPECT_TRUE(shortened.truncated());
+}
+
+TEST(WorkspaceFile, FilesThatAreNoWorkspaceAreRecognised)
+{
+    // Bets saved with the workspace's extension, a text, an empty file: none is a workspace.
+    for (const char* text : { "01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n", "Minhas anotações", "",
+             "[Lista]\r\nitem=1\r\n" })
+        EXPECT_FALSE(WorkspaceFile::fromBytes(text).isWorkspace) << text;
+    // Workspaces of every age: a current one, one without blocks, one with blocks only.
+    WorkspaceFile current;
+    current.settings.set("VERSAO", "CODE", "130");
+    EXPECT_TRUE(WorkspaceFile::fromBytes(current.toBytes()).isWorkspace);
+    EXPECT_TRUE(WorkspaceFile::fromBytes("[COMBINACOES]\r\n-0=01 02;\r\n").isWorkspace);
+    EXPECT_TRUE(WorkspaceFile::fromBytes("-COMBINACOES-\r\n01 02\r\n-FIM-\r\n").isWorkspace);
 }
 
 TEST(WorkspaceFile, OlderGameIndexesMap)

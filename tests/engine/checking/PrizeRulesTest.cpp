@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vtx;
 
 TEST(PremiacaoCustomizada, PairsOfAnEntryAndWhenTheRuleApplies)
@@ -57,6 +59,33 @@ TEST(PremiacaoCustomizada, NamesIgnoreCaseFirstLineCountsBadEntriesStopTheRun)
     // An unreadable file is an empty table.
     TPremiacaoCustomizada none(vtxtest::sourceDir() / "no-such-file.dat");
     EXPECT_THROW(none.SelecionarJogo(kMegaSena), std::runtime_error);
+}
+
+// What stops a check names the file and the entry, not a token of the wrong field.
+TEST(PremiacaoCustomizada, FailuresNameTheFileAndTheEntry)
+{
+    const auto message = [](const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("(nada)");
+    };
+    TPremiacaoCustomizada none(vtxtest::sourceDir() / "no-such-file.dat");
+    EXPECT_NE(message([&] { none.SelecionarJogo(kMegaSena); }).find("param_premiacao.dat não foi encontrado"),
+        std::string::npos);
+
+    auto p = TPremiacaoCustomizada::fromText("MS_DEFAULT=6\nMS_PREM_MIN=4\nMS_PREM_MAX=6\nMS_DEZ_MIN=7\n"
+                                             "MS_DEZ_MAX=8\nMS_8_4=4-x,3-20\n");
+    p.SelecionarJogo(kMegaSena);
+    const std::string bad = message([&] { p.TabelaExtras(20, 20); });
+    EXPECT_NE(bad.find("A entrada MS_8_4=4-x,3-20 do arquivo param_premiacao.dat"), std::string::npos) << bad;
+    EXPECT_NE(bad.find("\"4-x\""), std::string::npos) << bad;
+
+    auto missing = TPremiacaoCustomizada::fromText("QN_DEFAULT=5\nQN_PREM_MIN=2\n");
+    EXPECT_NE(message([&] { missing.SelecionarJogo(kQuina); }).find("não tem a entrada QN_PREM_MAX"),
+        std::string::npos);
 }
 
 TEST(Bilhete, LocationOfALineOnTheTickets)

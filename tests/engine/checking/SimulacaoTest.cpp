@@ -281,3 +281,29 @@ TEST(Simulacao, RandomDrawsFromAPool)
         EXPECT_TRUE(s.ends_with(" | MARÇO") || s.ends_with(" | ABRIL")) << s;
     EXPECT_THROW(sorteiosSimulados(kMegaSena, "01 02 03", 6, 1, rng), std::out_of_range);
 }
+
+// A stopped run is reported over the draws it went through: 1 prized of 2, not of 4.
+TEST(Simulacao, AStoppedRunIsMarkedAndCountsOnlyTheDrawsDone)
+{
+    TSimularResultado s;
+    megaSena(s, { kPrize, kBlank, kPrize, kBlank });
+    s.DefinirPrecos({ { 6, 6.0 } });
+    int checked = 0;
+    s.OnCartela = [&](int, int, int, const std::string&, const std::string&) {
+        if (++checked == 2)
+            s.Parar();
+    };
+    s.Simular(4, 0);
+    EXPECT_TRUE(s.Interrompido());
+    EXPECT_EQ(s.SorteiosProcessados(), 2);
+    EXPECT_EQ(s.SorteiosPremiados(), 1);
+    EXPECT_DOUBLE_EQ(s.PorcentagemAcerto(), 50.0);
+    EXPECT_DOUBLE_EQ(static_cast<double>(s.TotalCusto()), 12.0); // two draws of one 6-number bet
+
+    TSimularResultado whole;
+    megaSena(whole, { kPrize, kBlank, kPrize, kBlank });
+    whole.Simular(4, 0);
+    EXPECT_FALSE(whole.Interrompido());
+    EXPECT_DOUBLE_EQ(whole.PorcentagemAcerto(), 50.0);
+    EXPECT_EQ(whole.SorteiosProcessados(), 4);
+}

@@ -107,7 +107,7 @@ TEST(FilterListText, OlderSettingsBecomeFourFieldEntries)
     const FilterListParse r = TFiltrosView::TextoParaFiltros(text);
     ASSERT_TRUE(r.ok);
     ASSERT_EQ(r.filtros.size(), 3u);
-    EXPECT_EQ(r.filtros[2].Valor, "");
+    EXPECT_EQ(r.filtros[2].Valor, "0"); // an empty value is the 0 a panel shows for it
     EXPECT_EQ(r.filtros[2].Cor, kCorFiltroPadrao);
 }
 

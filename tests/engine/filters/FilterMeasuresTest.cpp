@@ -250,3 +250,40 @@ TEST(FilterMeasures, ResultsBaseSubsetTableAgrees)
             }
         }
 }
+
+// "Diferente (<>)" and "Entre" (value to item) through the text rules and the evaluator alike.
+TEST(FilterMeasures, DifferentAndBetween)
+{
+    const std::string line = "01 02 03 04 05 06"; // sum 21
+    EXPECT_TRUE(eliminates(filtro(1, 6, "20"), line));
+    EXPECT_FALSE(eliminates(filtro(1, 6, "21"), line));
+    EXPECT_TRUE(eliminates(filtro(1, 7, "20", 22), line));
+    EXPECT_TRUE(eliminates(filtro(1, 7, "21", 21), line));
+    EXPECT_FALSE(eliminates(filtro(1, 7, "22", 30), line));
+    // A stored draw with 2 hits: "Entre 2 e 3" eliminates, "Entre 3 e 4" does not.
+    TFiltroCJResultados draws;
+    draws.Sorteio1 = { "01 02 40 41 42 43" };
+    EXPECT_TRUE(eliminates(filtro(7, 7, "2", 3), line, kMegaSena, {}, draws));
+    EXPECT_FALSE(eliminates(filtro(7, 7, "3", 4), line, kMegaSena, {}, draws));
+    EXPECT_TRUE(eliminates(filtro(7, 6, "3"), line, kMegaSena, {}, draws));
+    EXPECT_FALSE(eliminates(filtro(7, 6, "2"), line, kMegaSena, {}, draws));
+}
+
+// One parser and one set of bounds for the page and the command line: what a panel cannot show
+// is brought within its bounds when the list is read.
+TEST(FilterMeasures, ListsAreReadWithinThePanelsBounds)
+{
+    const FilterListParse p = TFiltrosView::TextoParaFiltros(
+        "1;1;7;30;$00A8FFD3;10|11;1;7;2;$00A8FFD3;0|1;1;0;5|2;1;1;0|0;1;3;1 6 12");
+    ASSERT_TRUE(p.ok) << p.erro.texto;
+    ASSERT_EQ(p.filtros.size(), 5u);
+    EXPECT_EQ(p.filtros[0].Operador, 7); // "Entre", its ends put in order
+    EXPECT_EQ(p.filtros[0].Valor, "10");
+    EXPECT_EQ(p.filtros[0].Item, 30);
+    EXPECT_EQ(p.filtros[1].Operador, 6); // "Múltiplos X" has no "Entre"; its divisor is at least 2
+    EXPECT_EQ(p.filtros[1].Item, 2);
+    EXPECT_EQ(p.filtros[2].Operador, 1); // operator 0 reads as "Igual (=)"
+    EXPECT_EQ(p.filtros[3].Valor, "2"); // fewer than two numbers make no sequence
+    EXPECT_EQ(p.filtros[4].Operador, 0); // a numbers set has no operator
+    EXPECT_EQ(p.filtros[4].Valor, "1 6 12");
+}

@@ -114,6 +114,52 @@ private Q_SLOTS:
         QCOMPARE(ini.ReadFloat("Dia de Sorte", "PREMIACAO_MES", 0.0), 3.0);
     }
 
+    void impossiblePricesAreRefused()
+    {
+        vtxtest::FakeServices fakes;
+        vtxtest::TempSettings settings;
+        const QByteArray before = bytesOf(settings.file());
+        Tform_config_cartao dialog(settings.file());
+        auto* quina = dialog.item(QStringLiteral("Quina"), QStringLiteral("07 Números R$"));
+        for (const QString& typed : { QStringLiteral("abc"), QStringLiteral("0,00"), QStringLiteral("-5") }) {
+            quina->setText(1, typed);
+            dialog.findChild<QPushButton*>(QStringLiteral("botao_ok"))->click();
+            QVERIFY(dialog.result() != int(QDialog::Accepted));
+            QVERIFY2(fakes.messenger.last().text.contains(QStringLiteral("Quina, 07 Números R$")),
+                qPrintable(fakes.messenger.last().text));
+            QCOMPARE(bytesOf(settings.file()), before);
+        }
+        // Brazilian amounts are read as such: "R$ 1.500,00" is one thousand five hundred reais.
+        quina->setText(1, QStringLiteral("R$ 1.500,00"));
+        dialog.findChild<QPushButton*>(QStringLiteral("botao_ok"))->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(vtx::TVTXINI(settings.file()).ReadFloat("Quina", "7", 0.0), 1500.0);
+    }
+
+    void customGameRefusesAGameThatCannotExist()
+    {
+        vtxtest::FakeServices fakes;
+        vtxtest::TempSettings settings;
+        const QByteArray before = bytesOf(settings.file());
+        Tform_personalizador window(settings.file());
+        window.show();
+        auto spin = [&](const char* name) { return window.findChild<QSpinBox*>(QString::fromLatin1(name)); };
+        spin("pers_inicio")->setValue(30);
+        spin("pers_fim")->setValue(10);
+        window.findChild<QPushButton*>(QStringLiteral("botao_ok"))->click();
+        QVERIFY(window.isVisible());
+        QVERIFY2(fakes.messenger.last().text.contains(QStringLiteral("deve ser maior que o Inicio")),
+            qPrintable(fakes.messenger.last().text));
+        QCOMPARE(bytesOf(settings.file()), before);
+        spin("pers_inicio")->setValue(1);
+        spin("pers_fim")->setValue(10);
+        spin("pers_dezenas")->setValue(5);
+        spin("pers_maxdez")->setValue(12); // more numbers than the board has
+        window.findChild<QPushButton*>(QStringLiteral("botao_ok"))->click();
+        QVERIFY(window.isVisible());
+        QCOMPARE(bytesOf(settings.file()), before);
+    }
+
     void cancelWritesNothing()
     {
         vtxtest::FakeServices fakes;

@@ -40,6 +40,9 @@ private Q_SLOTS:
         QTest::newRow("print") << QStringLiteral("impressao/cartelas_imprimir.vbd")
                                << QStringLiteral("cartelas_imprimir.vbd");
         QTest::newRow("pool") << QStringLiteral("impressao/bolao.vbd") << QStringLiteral("bolao.vbd");
+        // Without it every check of a multiple bet would fail.
+        QTest::newRow("prizes") << QStringLiteral("config/param_premiacao.dat")
+                                << QStringLiteral("param_premiacao.dat");
     }
 
     void missingInstalledFile()

@@ -13,6 +13,8 @@
 #include "gui/widgets/SpecialBoards.h"
 #include "gui/widgets/TFechamentos.h"
 #include "gui/pages/fechamentos/FechamentosPage.h"
+#include "gui/pages/resultados_loterias/ResultadosPage.h"
+#include "core/settings/TVTXINI.h"
 #include "support/FakeServices.h"
 #include "support/ShellDataRoot.h"
 
@@ -176,6 +178,117 @@ private Q_SLOTS:
         fakes->messenger.enqueue(0); // the choice closed
         QVERIFY(!w->exportarArquivo(dir.filePath(QStringLiteral("nada.txt"))));
         QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("nada.txt"))));
+    }
+
+    void fileThatIsNoWorkspaceChangesNothing()
+    {
+        // Two bet lines saved as ".vtx": refused before any question, nothing reset or written.
+        const QString bets = dir.filePath(QStringLiteral("apostas.vtx"));
+        const QByteArray content("01 02 03 04 05 06\r\n07 08 09 10 11 12\r\n");
+        {
+            QFile f(bets);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(content);
+        }
+        vtx::TVTXINI ini(vtx::dataFile("config\\config.ini"));
+        ini.WriteInteger("Personalizado", "fim", 45);
+        auto* meus = w->findChild<BetEditor*>(QStringLiteral("meus_jogos_memo"));
+        meus->setText(QStringLiteral("11 12 13 14 15 16"));
+        QWidget* aleat = w->page(moduleIndex("aleatorios"));
+        chooseGame(aleat, "aleatorios_seletorjogos", "Quina");
+
+        fakes->fileDialogs.setNextFileName(bets);
+        w->action(QStringLiteral("menu_abrir"))->trigger();
+        QCOMPARE(fakes->messenger.count(), 1);
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Arquivo inválido"));
+        QVERIFY(fakes->messenger.last().text.contains(QStringLiteral("apostas.vtx")));
+        QVERIFY(ws()->arquivo_atual.isEmpty());
+        QCOMPARE(meus->text(), QStringLiteral("11 12 13 14 15 16"));
+        QCOMPARE(child<QComboBox>(aleat, "aleatorios_seletorjogos")->currentText(), QStringLiteral("Quina"));
+        QCOMPARE(ini.ReadInteger("Personalizado", "fim", 0), 45);
+        QVERIFY(!ws()->LoadWorkspace(bets)); // the command-line path refuses it too
+        QFile f(bets);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), content);
+
+        // A workspace written before the custom game was saved leaves it alone as well.
+        vtx::WorkspaceFile old;
+        old.settings.set("VERSAO", "CODE", "60");
+        const QString oldFile = dir.filePath(QStringLiteral("sem_personalizado.vtx"));
+        old.save(vtx::pathFromUtf8(oldFile.toStdString()));
+        QVERIFY(ws()->LoadWorkspace(oldFile));
+        QCOMPARE(ini.ReadInteger("Personalizado", "fim", 0), 45);
+    }
+
+    void cutFileSaysSoAndIsNotTakenAsCurrent()
+    {
+        auto* comb = w->findChild<BetEditor*>(QStringLiteral("comb_memo"));
+        comb->setText(QStringLiteral("01 02 03 04 05 06\n07 08 09 10 11 12"));
+        const QString file = dir.filePath(QStringLiteral("cortado.vtx"));
+        QVERIFY(ws()->SaveWorkspace(file));
+        QByteArray bytes;
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            bytes = f.readAll();
+        }
+        bytes.truncate(bytes.indexOf("07 08"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+        }
+        comb->setText(QStringLiteral("x"));
+        QVERIFY(ws()->LoadWorkspace(file));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Arquivo incompleto"));
+        QVERIFY(fakes->messenger.last().text.contains(QStringLiteral("cortado.vtx")));
+        QVERIFY(ws()->arquivo_atual.isEmpty()); // "Salvar" asks for a name instead of overwriting it
+        QCOMPARE(comb->lineList(), QStringList({ QStringLiteral("01 02 03 04 05 06") }));
+    }
+
+    void lineNumberKeysAreWritten()
+    {
+        vtx::TVTXINI(vtx::dataFile("config\\config.ini")).WriteBool("config", "mostrarlinhas", true);
+        auto* conf = w->findChild<BetEditor*>(QStringLiteral("conferencia_memo"));
+        auto* sim = w->findChild<BetEditor*>(QStringLiteral("simulacoes_memo"));
+        conf->applyDisplaySettings(false, conf->markerShown());
+        sim->applyDisplaySettings(true, sim->markerShown());
+        const QString file = dir.filePath(QStringLiteral("linhas.vtx"));
+        QVERIFY(ws()->SaveWorkspace(file));
+        const vtx::WorkspaceFile saved = vtx::WorkspaceFile::load(vtx::pathFromUtf8(file.toStdString()));
+        QCOMPARE(saved.settings.value("CONFERENCIA", "MostrarLinhas").value_or("?"), std::string("0"));
+        QCOMPARE(saved.settings.value("SIMULACOES", "MostrarLinhas").value_or("?"), std::string("1"));
+        conf->applyDisplaySettings(true, conf->markerShown());
+        sim->applyDisplaySettings(false, sim->markerShown());
+        QVERIFY(ws()->LoadWorkspace(file));
+        QVERIFY(!conf->lineNumbersShown());
+        QVERIFY(sim->lineNumbersShown());
+    }
+
+    void novoAlsoResetsResultados()
+    {
+        auto* results = qobject_cast<ResultadosPage*>(w->page(moduleIndex("resultados_loterias")));
+        results->selectTab(3);
+        QCOMPARE(results->currentTab(), 3);
+        w->action(QStringLiteral("menu_novo"))->trigger();
+        QCOMPARE(results->currentTab(), 0);
+    }
+
+    void cancelInTheSaveDialogKeepsTheProgramOpen()
+    {
+        auto* comb = w->findChild<BetEditor*>(QStringLiteral("comb_memo"));
+        comb->setText(QStringLiteral("01 02 03 04 05 06"));
+        fakes->messenger.enqueue(1); // "Sim", then the save dialog is cancelled
+        QVERIFY(!w->close());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Alterações"));
+        QCOMPARE(fakes->fileDialogs.captions().size(), 1);
+        QCOMPARE(comb->text(), QStringLiteral("01 02 03 04 05 06"));
+        // With a file chosen the work is saved and the window may close.
+        const QString file = dir.filePath(QStringLiteral("fechar.vtx"));
+        fakes->messenger.enqueue(1);
+        fakes->fileDialogs.setNextFileName(file);
+        QVERIFY(w->close());
+        QVERIFY(QFileInfo::exists(file));
     }
 
     void olderFilesFollowTheirVersion()

@@ -260,9 +260,7 @@ private Q_SLOTS:
         QCOMPARE(child<BetEditor>(&page, "conferencia_memo")->lineCount(), 2);
         child<QLineEdit>(&page, "conferencia_dezenas")->setText(QStringLiteral("07 08 09 10 11 12"));
 
-        // Same shape in the module: the copy is checked, and a second run checks the bets again,
-        // not the report that replaced them.
-        comb->setText(QStringLiteral("01 02 03 04 05 06\n07 08 09 10 11 13"));
+        // A second run checks the bets again, not the report that replaced them.
         for (int run = 0; run < 2; ++run) {
             QVERIFY(page.conferencia_botao_confClick());
             QCOMPARE(fakes->messenger.count(), 0);
@@ -270,6 +268,17 @@ private Q_SLOTS:
                         ->lineList()
                         .contains(QStringLiteral("   06 Pontos Na Cartela 00000002")));
         }
+
+        // Bets regenerated in the module with the same game, size and count are other bets: the
+        // copy is compared with the module's lines, not with their shape.
+        comb->setText(QStringLiteral("01 02 03 04 05 06\n07 08 09 10 11 13"));
+        page.conferencia_botao_confClick();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Arquivo de origem diferente"));
+        fakes->messenger.clear();
+        QVERIFY(page.sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
+        child<QLineEdit>(&page, "conferencia_dezenas")->setText(QStringLiteral("07 08 09 10 11 12"));
+        QVERIFY(page.conferencia_botao_confClick());
+        QCOMPARE(fakes->messenger.count(), 0);
 
         // New lines in the module: refused until imported again.
         comb->setText(QStringLiteral("01 02 03 04 05 06\n07 08 09 10 11 12\n13 14 15 16 17 18"));
@@ -291,6 +300,80 @@ private Q_SLOTS:
             producer.gameSelector()->findText(QStringLiteral("Personalizado")));
         QVERIFY(page.sourceMenu()->importModule(QStringLiteral("[Combinacoes]")));
         QCOMPARE(child<QComboBox>(&page, "conferencia_selecao")->currentText(), QStringLiteral("Personalizado"));
+    }
+
+    void betsAndResultsAreReadAgainstTheGame()
+    {
+        ConferenciaPage page;
+        selectGame(&page, "Mega Sena");
+        fakes->fileDialogs.setNextFileName(writeFile(dir, QStringLiteral("unpadded.txt"), "1 2 3 4 5 6\r\n"));
+        QVERIFY(page.sourceMenu()->importTextFile());
+        auto* dezenas = child<QLineEdit>(&page, "conferencia_dezenas");
+        auto* memo = child<BetEditor>(&page, "conferencia_memo");
+
+        // "1 2 3 4 5 6" against "10 20 30 40 50 60": no Sena, and the bet costs its price.
+        dezenas->setText(QStringLiteral("10 20 30 40 50 60"));
+        QVERIFY(page.conferencia_botao_confClick());
+        QCOMPARE(fakes->messenger.count(), 0);
+        QVERIFY2(memo->lineList().contains(QStringLiteral("   00000000 Cartelas com 06 Pontos => R$ 0,00")),
+            qPrintable(memo->text()));
+        QVERIFY(!memo->lineList().contains(QStringLiteral("     VALOR TOTAL JOGO: R$ 0,00")));
+
+        // Eight numbers are no Mega Sena draw.
+        dezenas->setText(QStringLiteral("01 02 03 04 05 06 07 08"));
+        QVERIFY(!page.conferencia_botao_confClick());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Resultado inválido"));
+        QVERIFY(fakes->messenger.last().text.contains(QStringLiteral("tem 6 números; foram informados 8")));
+
+        // A Mega Sena file checked as Dia de Sorte is refused, naming the line.
+        selectGame(&page, "Dia de Sorte");
+        fakes->fileDialogs.setNextFileName(
+            writeFile(dir, QStringLiteral("mega.txt"), "01 02 03 04 05 06 07 | MAIO\r\n05 12 33 41 52 60\r\n"));
+        QVERIFY(page.sourceMenu()->importTextFile());
+        dezenas->setText(QStringLiteral("01 02 03 04 05 06 07"));
+        auto* timeMes = child<QComboBox>(&page, "RzCbTimeMes");
+        timeMes->setCurrentIndex(1);
+        QVERIFY(!page.conferencia_botao_confClick());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Apostas inválidas"));
+        QVERIFY2(fakes->messenger.last().text.startsWith(QStringLiteral("A linha 2 (\"05 12 33 41 52 60\")")),
+            qPrintable(fakes->messenger.last().text));
+    }
+
+    void gameChangeForgetsTheOldBets()
+    {
+        // The copy behind a report belongs to its game: after a game change nothing of it is checked.
+        ConferenciaPage page;
+        selectGame(&page, "Mega Sena");
+        fakes->fileDialogs.setNextFileName(writeFile(dir, QStringLiteral("m.txt"), "01 02 03 04 05 06\r\n"));
+        QVERIFY(page.sourceMenu()->importTextFile());
+        child<QLineEdit>(&page, "conferencia_dezenas")->setText(QStringLiteral("01 02 03 04 05 06"));
+        QVERIFY(page.conferencia_botao_confClick());
+        selectGame(&page, "Quina");
+        QVERIFY(page.sourceMenu()->bets().isEmpty());
+        QVERIFY(child<BetEditor>(&page, "conferencia_memo")->text().isEmpty());
+    }
+
+    void duplaSenaBothDrawsInOneCheck()
+    {
+        ConferenciaPage page;
+        selectGame(&page, "Dupla Sena");
+        auto* ambos = child<QRadioButton>(&page, "RzRdDuplaAmbos");
+        QVERIFY(ambos->isVisibleTo(&page));
+        auto* segundo = child<QLineEdit>(&page, "conferencia_dezenas2");
+        QVERIFY(!segundo->isVisibleTo(&page));
+        ambos->setChecked(true);
+        QVERIFY(segundo->isVisibleTo(&page));
+        fakes->fileDialogs.setNextFileName(writeFile(dir, QStringLiteral("d.txt"), "01 02 03 04 05 06\r\n"));
+        QVERIFY(page.sourceMenu()->importTextFile());
+        child<QLineEdit>(&page, "conferencia_dezenas")->setText(QStringLiteral("01 02 03 04 05 06"));
+        segundo->setText(QStringLiteral("1 2 3 4 49 50"));
+        QVERIFY(page.conferencia_botao_confClick());
+        QCOMPARE(fakes->messenger.count(), 0);
+        const QStringList lines = child<BetEditor>(&page, "conferencia_memo")->lineList();
+        QVERIFY2(lines.contains(QStringLiteral("   2º SORTEIO: 01 02 03 04 49 50")), qPrintable(lines.join(QLatin1Char('\n'))));
+        QVERIFY(lines.contains(QStringLiteral("   06 Pontos Na Cartela 00000001")));
+        QVERIFY(lines.contains(QStringLiteral("   04 Pontos Na Cartela 00000001")));
+        QCOMPARE(lines.filter(QStringLiteral("VALOR TOTAL JOGO")).size(), 1);
     }
 
     void cardViewerMarksDrawnNumbers()

@@ -5,6 +5,7 @@
 
 #include "core/catalog/Games.h"
 #include "engine/filters/TFiltrosView.h"
+#include "gui/dialogs/Tform_seletor_jogos.h"
 #include "gui/dialogs/filtros/TFormBoxCor.h"
 #include "gui/dialogs/filtros/TFormLinhaColuna.h"
 #include "gui/dialogs/filtros/TFormListagemFiltros.h"
@@ -13,6 +14,7 @@
 #include "gui/pages/filtros/TLyFiltro.h"
 #include "gui/services/ModuleImport.h"
 #include "support/FakeServices.h"
+#include "support/ModalDriver.h"
 #include "support/ShellDataRoot.h"
 
 #include <QCheckBox>
@@ -92,6 +94,24 @@ public:
         return StoredContest {
             number == 1 ? QStringLiteral("01 02 03 04 05 06") : QStringLiteral("46 47 48 49 50 30"), {}
         };
+    }
+};
+
+// Mega Sena contests 1 and 3 (2 is missing from the base); counts every contest asked for.
+class MegaSenaWithAHole final : public ContestSource {
+public:
+    int asked = 0;
+    int contestCount(int game, int) override { return game == kMegaSena ? 2 : 0; }
+    std::optional<StoredContest> contest(int game, int, int number) override
+    {
+        ++asked;
+        if (game != kMegaSena)
+            return std::nullopt;
+        if (number == 1)
+            return StoredContest { QStringLiteral("40 41 42 43 44 45"), {} };
+        if (number == 3)
+            return StoredContest { QStringLiteral("01 02 03 04 05 06"), {} };
+        return std::nullopt;
     }
 };
 
@@ -358,6 +378,79 @@ private Q_SLOTS:
         fakes->setContests(nullptr);
         QCOMPARE(memo->lineList(), QStringList { QStringLiteral("01 02 40 41 11 12") });
         QCOMPARE(child<QLabel>(&page, "filtro_reducao")->text(), QStringLiteral("Redução: 50%"));
+    }
+
+    void resultsFilterReachesTheNewestDrawAndIsReadOnlyWhenNeeded()
+    {
+        MegaSenaWithAHole contests;
+        fakes->setContests(&contests);
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        page.sourceField()->setText(QStringLiteral("apostas.txt"));
+        auto* memo = child<BetEditor>(&page, "filtro_memo");
+
+        // No filter reads the base: no contest is asked for.
+        page.setFiltros({ filtro(1, 5, "400") });
+        memo->setText(QStringLiteral("01 02 03 04 11 12\n01 02 40 41 11 12"));
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(contests.asked, 0);
+
+        // Contest 3, the newest, lies beyond the count of stored contests and is compared too.
+        page.setFiltros({ filtro(7, 5, "4") });
+        memo->setText(QStringLiteral("01 02 03 04 11 12\n01 02 40 41 11 12"));
+        page.jgos_filtro_filtrarExecute();
+        fakes->setContests(nullptr);
+        QCOMPARE(memo->lineList(), QStringList { QStringLiteral("01 02 40 41 11 12") });
+        QVERIFY(contests.asked > 0);
+    }
+
+    void unpaddedNumbersAreFilteredAsBets()
+    {
+        // "1 6 12" in "Conjunto de Dezenas" is 01 06 12, and the bet "1 6 12 20 30 40" holds them.
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        page.sourceField()->setText(QStringLiteral("apostas.txt"));
+        page.setFiltros({ filtro(0, 0, "1 6 12") });
+        auto* memo = child<BetEditor>(&page, "filtro_memo");
+        memo->setText(QStringLiteral("01 06 12 20 30 40\n1 6 12 21 31 41\n10 16 21 22 23 24"));
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(memo->lineList(), QStringList { QStringLiteral("10 16 21 22 23 24") });
+    }
+
+    void fibonacciLinkOpensItsArticle()
+    {
+        TFormListagemFiltros dialog({});
+        QString opened;
+        const auto previous = TFormListagemFiltros::setLinkOpener([&](const QString& url) { opened = url; });
+        auto* desc = child<QLabel>(&dialog, "HTMLbDescricao");
+        QVERIFY(desc->textInteractionFlags() & Qt::LinksAccessibleByMouse);
+        Q_EMIT desc->linkActivated(QStringLiteral("#link_fibonacci"));
+        TFormListagemFiltros::setLinkOpener(previous);
+        QCOMPARE(opened, QStringLiteral("https://pt.wikipedia.org/wiki/Sequ%C3%AAncia_de_Fibonacci"));
+    }
+
+    void numberSetOfSuperSeteAndMilionariaUsesTheNumberBoard()
+    {
+        // "Conjunto de Dezenas" is a set of numbers: the plain board, never the whole-bet selector.
+        bool betSelector = false;
+        Tform_seletor_jogos::setSpecialPicker([&](QWidget*, const QString&, const QString&, int) {
+            betSelector = true;
+            return PickResult {};
+        });
+        for (const QString& game : { QStringLiteral("Super Sete"), QStringLiteral("Milionária") }) {
+            FiltrosPage page;
+            chooseGame(page, game);
+            page.setFiltros({ filtro(0, 0, "") });
+            QString shown;
+            vtxtest::onNextModal([&](QWidget* w) {
+                shown = QString::fromLatin1(w->metaObject()->className());
+                w->close();
+            });
+            child<QToolButton>(page.paineis()[0], "BtnSeletor")->click();
+            QCOMPARE(shown, QStringLiteral("vtx::gui::Tform_seletor_jogos"));
+        }
+        Tform_seletor_jogos::setSpecialPicker({});
+        QVERIFY(!betSelector);
     }
 
     void listDialogChecksBeforeClosing()

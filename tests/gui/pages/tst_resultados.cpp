@@ -1,6 +1,7 @@
 // The results page driven headless: tabs and their prize rows, the order box, add with the save
 // check, delete and delete-all questions, the contest search, the update hook and the reports.
 
+#include "core/betline/TFormatar.h"
 #include "gui/pages/resultados_loterias/ResultadosPage.h"
 #include "gui/pages/resultados_loterias/TFormResultadosGrid.h"
 #include "print/reports/ReportDocument.h"
@@ -216,7 +217,7 @@ private Q_SLOTS:
         int n = 0;
         for (TFormResultadosGrid* row : page->prizeRows()) {
             row->DBEdtQtde()->setText(QString::number(++n));
-            row->DBEdtPrem()->setText(QStringLiteral("1.234,5%1").arg(n));
+            row->DBEdtPrem()->setText(n == 1 ? QStringLiteral("1.500") : QStringLiteral("1.234,5%1").arg(n));
         }
         QVERIFY(page->post());
         QCOMPARE(page->recordState(), ResultadosPage::RecordState::Browse);
@@ -230,7 +231,7 @@ private Q_SLOTS:
         QCOMPARE(q.value(1).toString(), QStringLiteral("09/03/2024"));
         QCOMPARE(q.value(2).toString(), QStringLiteral("01 02 03 04 05 06"));
         QCOMPARE(q.value(3).toInt(), 1);
-        QCOMPARE(q.value(4).toDouble(), 1234.51);
+        QCOMPARE(q.value(4).toDouble(), 1500.0); // "1.500" is one thousand five hundred reais
         QCOMPARE(q.value(5).toDouble(), 1234.53);
     }
 
@@ -339,8 +340,10 @@ private Q_SLOTS:
         // The editors show the current record: slot s holds s * 10 + 7 winners.
         const QString slot = tiers.first()->qtdeField().mid(5);
         QCOMPARE(tiers.first()->DBEdtQtde()->text(), QString::number(slot.toInt() * 10 + 7));
+        // Money reads as the player writes it: "R$ 7.003,50".
         QCOMPARE(tiers.first()->DBEdtPrem()->text(),
-            QString::number(1000.5 * (slot.toInt() + 1), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
+            QString::fromStdString(vtx::TFormatar::money(1000.5L * (slot.toInt() + 1))));
+        QVERIFY(tiers.first()->DBEdtPrem()->text().startsWith(QStringLiteral("R$ ")));
     }
 
     void orderBoxPutsTheNewestFirst()

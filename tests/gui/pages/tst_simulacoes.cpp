@@ -288,6 +288,79 @@ private Q_SLOTS:
             QStringLiteral("Defina a quantidade de jogos ou de dezenas no cartão"));
     }
 
+    void gameChangeLeavesNothingOfTheOldGame()
+    {
+        SimulacoesPage page;
+        selectGame(&page, "Mega Sena");
+        importBets(page, "01 02 03 04 05 06\r\n");
+        child<QRadioButton>(&page, "simulacoes_check_simular")->setChecked(true);
+        fakes->fileDialogs.setNextFileName(
+            writeFile(dir, QStringLiteral("mega_draws.txt"), "01 02 03 04 05 06\r\n"));
+        child<QPushButton>(&page, "RzBtnTXT")->click();
+        QVERIFY(page.runMainAction()); // the report replaces the bets in the editor
+        QVERIFY(!page.arquivoSorteios().isEmpty());
+
+        // Dupla Sena: neither the Mega Sena bets (their copy behind the report) nor the draws file.
+        selectGame(&page, "Dupla Sena");
+        QVERIFY(page.arquivoSorteios().isEmpty());
+        QVERIFY(child<QPushButton>(&page, "RzBtnTXT")->toolTip().isEmpty());
+        QVERIFY(child<BetEditor>(&page, "simulacoes_memo")->text().isEmpty());
+        fakes->messenger.clear();
+        QVERIFY(!page.jgos_simulacaoes_gerarExecute());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Defina um tipo de jogo"));
+    }
+
+    void betsAndDrawsAreReadAgainstTheGame()
+    {
+        SimulacoesPage page;
+        selectGame(&page, "Mega Sena");
+        // Unpadded bets are the same bets: "1 2 3 4 5 6" wins with the draw "01 02 03 04 05 06".
+        importBets(page, "1 2 3 4 5 6\r\n");
+        child<QRadioButton>(&page, "simulacoes_check_simular")->setChecked(true);
+        fakes->fileDialogs.setNextFileName(writeFile(dir, QStringLiteral("draws.txt"),
+            "01 02 03 04 05 06\r\n1 2 3 4 5 6\r\n01 02 03 04 05 06 07 08\r\n"));
+        child<QPushButton>(&page, "RzBtnTXT")->click();
+        fakes->messenger.clear();
+        QVERIFY(!page.jgos_simulacaoes_gerarExecute());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Importar Arquivo TXT"));
+        QVERIFY2(fakes->messenger.last().text.startsWith(
+                     QStringLiteral("A linha 3 do arquivo draws.txt não é um sorteio de Mega Sena.")),
+            qPrintable(fakes->messenger.last().text));
+
+        fakes->fileDialogs.setNextFileName(
+            writeFile(dir, QStringLiteral("draws2.txt"), "01 02 03 04 05 06\r\n1 2 3 4 5 6\r\n"));
+        child<QPushButton>(&page, "RzBtnTXT")->click();
+        fakes->messenger.clear();
+        QVERIFY(page.jgos_simulacaoes_gerarExecute());
+        const QStringList lines = child<BetEditor>(&page, "simulacoes_memo")->lineList();
+        QVERIFY2(lines.contains(QStringLiteral("   Acerto nas Simulações: 2")), qPrintable(lines.join(QLatin1Char('\n'))));
+
+        // A Mega Sena file checked as Dia de Sorte is refused with its line.
+        selectGame(&page, "Dia de Sorte");
+        importBets(page, "01 02 03 04 05 06\r\n");
+        child<QRadioButton>(&page, "simulacoes_check_simular")->setChecked(true);
+        child<QLineEdit>(&page, "simulacoes_arquivodezenas")->setText(QStringLiteral("1 2 3 4 5 6 7 8"));
+        child<QSpinBox>(&page, "simulacoes_dzcartao")->setValue(7);
+        child<QSpinBox>(&page, "simulacoes_qtdejogos")->setValue(3);
+        QVERIFY(!page.jgos_simulacaoes_gerarExecute());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Apostas inválidas"));
+    }
+
+    void invertedRangeIsRefused()
+    {
+        {
+            auto db = Database::connection(Database::kMain);
+            ResultsWriter::upsert(db, { megaContest(9001, "01 02 03 04 05 06"), megaContest(9002, "11 12 13 14 15 16") });
+        }
+        SimulacoesPage page;
+        selectGame(&page, "Mega Sena");
+        importBets(page, "01 02 03 04 05 06\r\n");
+        child<QSpinBox>(&page, "concurso_inicio_base")->setValue(9002);
+        child<QSpinBox>(&page, "concurso_fim_base")->setValue(9001);
+        QVERIFY(!page.jgos_simulacaoes_gerarExecute());
+        QCOMPARE(fakes->messenger.last().text, QStringLiteral("Início maior que Fim"));
+    }
+
     void customGameHasNoStoredContests()
     {
         SimulacoesPage page;

@@ -3,6 +3,7 @@
 #include "engine/filters/TFiltrosView.h"
 #include "gui/services/AppContext.h"
 
+#include <QDesktopServices>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,7 +12,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QUrl>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace vtx::gui {
 
@@ -32,7 +36,25 @@ QString boxStyle(std::uint32_t cor, int border)
 
 enum Coluna { Icone = 0, Nome, FiltroID, Desc, Html };
 
+TFormListagemFiltros::LinkOpener& linkOpener()
+{
+    static TFormListagemFiltros::LinkOpener opener;
+    return opener;
+}
+
 } // namespace
+
+TFormListagemFiltros::LinkOpener TFormListagemFiltros::setLinkOpener(LinkOpener opener)
+{
+    return std::exchange(linkOpener(), std::move(opener));
+}
+
+QString TFormListagemFiltros::enderecoDoLink(const QString& link)
+{
+    if (link == QLatin1String("#link_fibonacci"))
+        return qs(std::string(TFiltrosView::kLinkFibonacci));
+    return link.startsWith(QLatin1String("http")) ? link : QString();
+}
 
 TFormListagemFiltros::TFormListagemFiltros(std::vector<TFiltroInfo> lista, QWidget* parent)
     : QDialog(parent)
@@ -67,6 +89,16 @@ TFormListagemFiltros::TFormListagemFiltros(std::vector<TFiltroInfo> lista, QWidg
     m_descricao->setTextFormat(Qt::RichText);
     m_descricao->setWordWrap(true);
     m_descricao->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_descricao->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    connect(m_descricao, &QLabel::linkActivated, this, [](const QString& link) {
+        const QString url = enderecoDoLink(link);
+        if (url.isEmpty())
+            return;
+        if (linkOpener())
+            linkOpener()(url);
+        else
+            QDesktopServices::openUrl(QUrl(url));
+    });
     meio->addWidget(m_descricao, 2);
     layout->addLayout(meio, 1);
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,13 @@ public:
 
     // Opens the dialog modally; the chosen kind and colour when closed with OK.
     static std::optional<EscolhaFiltro> Escolher(QWidget* parent, const std::vector<TFiltroInfo>& lista);
+
+    // Opens a web address of a description ("clique aqui"); the desktop's browser unless replaced
+    // (tests). Returns the previous opener.
+    using LinkOpener = std::function<void(const QString& url)>;
+    static LinkOpener setLinkOpener(LinkOpener opener);
+    // The address a description's link stands for ("#link_fibonacci" is the Fibonacci article).
+    static QString enderecoDoLink(const QString& link);
 
     // Rebuilds the grid from the search text (every entry for an empty one).
     void buscar(const QString& texto);

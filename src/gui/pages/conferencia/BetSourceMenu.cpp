@@ -1,6 +1,9 @@
 #include "gui/pages/conferencia/BetSourceMenu.h"
 
 #include "gui/editor/BetEditor.h"
+#include "gui/main/ModuleTable.h"
+#include "gui/pages/ModulePage.h"
+#include "gui/services/AppContext.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -66,8 +69,56 @@ QStringList BetSourceMenu::bets() const
     return m_reportShown ? m_imported : m_memo->lineList();
 }
 
+void BetSourceMenu::forget()
+{
+    m_imported.clear();
+    m_reportShown = false;
+}
+
+namespace {
+
+// Lines as a check reads them: blanks at the ends and an empty tail do not make bets differ.
+QStringList comparable(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& line : lines)
+        out << line.trimmed();
+    while (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+} // namespace
+
+std::optional<QStringList> BetSourceMenu::moduleLines() const
+{
+    const int source = ModuleImport::sourceOfTag(m_field->text());
+    if (source <= ImportTexto)
+        return std::nullopt;
+    for (const ImportSourceEntry& e : ModuleImport::entries()) {
+        if (e.source != source || e.moduleKey.empty())
+            continue;
+        ModulePage* producer = m_pages ? m_pages(moduleIndex(e.moduleKey)) : nullptr;
+        if (!producer || !producer->currentEditor())
+            return std::nullopt;
+        return producer->currentEditor()->lineList();
+    }
+    return std::nullopt;
+}
+
 bool BetSourceMenu::sourceChanged() const
 {
+    // The module's lines themselves are compared with the copy: bets regenerated with the same
+    // game, size and count are other bets all the same.
+    if (const std::optional<QStringList> now = moduleLines(); now && !now->isEmpty()
+        && comparable(*now) != comparable(bets())) {
+        messenger().simple(m_page, QStringLiteral("Arquivo de origem diferente"),
+            QStringLiteral("Este módulo que está utilizando possui itens diferentes com o arquivo de origem %1. "
+                           "Utilize o menu de importação de módulos para realizar a atualização")
+                .arg(m_field->text()),
+            MsgKind::Notice);
+        return true;
+    }
     const QStringList lines = bets();
     int numbers = 0;
     if (!lines.isEmpty()) {

@@ -12,6 +12,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class QComboBox;
 class QLineEdit;
 class QToolButton;
@@ -47,6 +49,8 @@ public:
     bool sourceChanged() const;
     // The page replaced the editor's bets by its report.
     void setReportShown() { m_reportShown = true; }
+    // Another game was chosen: the copy of the old game's bets is gone with its source.
+    void forget();
 
 Q_SIGNALS:
     // After a source was chosen and the editor filled.
@@ -54,6 +58,8 @@ Q_SIGNALS:
 
 private:
     ImportConsumer consumer();
+    // The producing module's lines now, when the source is a module; nullopt otherwise.
+    std::optional<QStringList> moduleLines() const;
 
     QWidget* m_page;
     std::string_view m_moduleKey;

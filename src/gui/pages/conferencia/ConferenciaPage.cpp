@@ -5,6 +5,7 @@
 #include "core/catalog/TeamMonthPick.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
+#include "engine/checking/CheckInput.h"
 #include "engine/checking/CheckingRules.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
 #include "engine/checking/TRelatorioConferencia.h"
@@ -94,6 +95,9 @@ ConferenciaPage::ConferenciaPage(QWidget* parent)
     m_valor->setRange(1, 99);
     m_dupla1 = named(new QRadioButton(QStringLiteral("1º Sorteio"), this), "RzRdDupla1");
     m_dupla2 = named(new QRadioButton(QStringLiteral("2º Sorteio"), this), "RzRdDupla2");
+    m_duplaAmbos = named(new QRadioButton(QStringLiteral("Os dois sorteios"), this), "RzRdDuplaAmbos");
+    m_dezenas2 = named(new QLineEdit(this), "conferencia_dezenas2");
+    m_dezenas2->setPlaceholderText(QStringLiteral("Dezenas do 2º sorteio"));
     m_dupla1->setChecked(true);
     m_timeMes = named(new QComboBox(this), "RzCbTimeMes");
     m_premiadas = named(
@@ -109,8 +113,12 @@ ConferenciaPage::ConferenciaPage(QWidget* parent)
     auto* form = new QGridLayout;
     form->addWidget(new QLabel(QStringLiteral("Jogo:"), this), 0, 0);
     form->addWidget(m_selector, 0, 1);
-    form->addWidget(m_dupla1, 0, 2);
-    form->addWidget(m_dupla2, 0, 3);
+    auto* duplas = new QHBoxLayout;
+    duplas->addWidget(m_dupla1);
+    duplas->addWidget(m_dupla2);
+    duplas->addWidget(m_duplaAmbos);
+    duplas->addWidget(m_dezenas2, 1);
+    form->addLayout(duplas, 0, 2, 1, 3);
     form->addWidget(new QLabel(QStringLiteral("Arquivo:"), this), 1, 0);
     form->addWidget(m_arqJogo, 1, 1, 1, 3);
     form->addWidget(m_dropMenu, 1, 4);
@@ -144,6 +152,8 @@ ConferenciaPage::ConferenciaPage(QWidget* parent)
     connect(m_viewer, &QPushButton::clicked, this, &ConferenciaPage::conferencia_button03Click);
     connect(m_premiadas, &QCheckBox::toggled, this, &ConferenciaPage::cartela_premiadasClick);
     connect(m_bilhetes, &QCheckBox::toggled, this, &ConferenciaPage::ChkBilhetesClick);
+    connect(m_duplaAmbos, &QRadioButton::toggled, this,
+        [this] { m_dezenas2->setVisible(!m_duplaAmbos->isHidden() && m_duplaAmbos->isChecked()); });
     jgos_conferencia_selecaoExecute();
     cartela_premiadasClick();
 }
@@ -160,6 +170,7 @@ void ConferenciaPage::jgos_conferencia_selecaoExecute()
     m_memo->clear();
     m_arqJogo->clear();
     m_dezenas->clear();
+    m_source->forget();
     m_tipoBusca->setCurrentIndex(kModos.indexOf(QStringLiteral("Maior igual (=>)")));
     const auto game = GamePageSupport::gameOf(m_selector);
     if (const auto info = GamePageSupport::gameInfo(m_selector))
@@ -169,6 +180,9 @@ void ConferenciaPage::jgos_conferencia_selecaoExecute()
     const bool dupla = game == kDuplaSena;
     m_dupla1->setVisible(dupla);
     m_dupla2->setVisible(dupla);
+    m_duplaAmbos->setVisible(dupla);
+    m_dezenas2->clear();
+    m_dezenas2->setVisible(dupla && m_duplaAmbos->isChecked());
     const bool timeMes = game == kTimemania || game == kDiaDeSorte;
     m_timeMes->setVisible(timeMes);
     m_timeMes->clear();
@@ -202,7 +216,7 @@ void ConferenciaPage::conferencia_button02Click()
     const auto game = GamePageSupport::gameOf(m_selector);
     const PickResult pick
         = Tform_seletor_jogos::PickNumbers(this, GamePageSupport::settingsFile(), m_selector->currentText(),
-            m_dezenas->text(), 0, game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0);
+            m_dezenas->text(), 0, game == kDuplaSena ? (m_dupla2->isChecked() ? 2 : 1) : 0);
     if (!pick.accepted)
         return;
     m_dezenas->setText(pick.numbers.trimmed());
@@ -271,7 +285,8 @@ bool ConferenciaPage::conferencia_botao_confClick()
     const auto game = GamePageSupport::gameOf(m_selector);
     if (!game || !validate(*game))
         return false;
-    const int draw = *game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0;
+    const bool ambos = *game == kDuplaSena && m_duplaAmbos->isChecked();
+    const int draw = *game == kDuplaSena ? (m_dupla2->isChecked() ? 2 : 1) : 0;
 
     TOpcoesConferencia op;
     op.jogo = *game;
@@ -279,7 +294,27 @@ bool ConferenciaPage::conferencia_botao_confClick()
     op.data = CheckingPrizeData::today();
     op.modo = checking::modoDeTexto(m_tipoBusca->currentText().toStdString()).value_or(checking::kMaiorIgual);
     op.alvo = m_valor->value();
-    op.resultado = m_dezenas->text().trimmed().toStdString();
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    if (!info)
+        return false;
+    const CheckGame shape = CheckGame::of(*info);
+    std::string erro;
+    const std::optional<std::string> resultado = CheckInput::resultado(shape, m_dezenas->text().toStdString(), erro);
+    if (!resultado) {
+        messenger().simple(this, QStringLiteral("Resultado inválido"), GamePageSupport::qs(erro), MsgKind::Notice);
+        return false;
+    }
+    op.resultado = *resultado;
+    std::string resultado2;
+    if (ambos) {
+        const std::optional<std::string> segundo = CheckInput::resultado(shape, m_dezenas2->text().toStdString(), erro);
+        if (!segundo) {
+            messenger().simple(this, QStringLiteral("Resultado inválido"),
+                QStringLiteral("2º sorteio: %1").arg(GamePageSupport::qs(erro)), MsgKind::Notice);
+            return false;
+        }
+        resultado2 = *segundo;
+    }
     if (*game == kDiaDeSorte || *game == kTimemania)
         op.timeMes = m_timeMes->currentText().toUpper().toStdString();
     op.incluirDezenas = m_premiadas->isChecked();
@@ -289,16 +324,25 @@ bool ConferenciaPage::conferencia_botao_confClick()
     std::vector<std::string> bets;
     for (const QString& line : m_source->bets())
         bets.push_back(line.toStdString());
+    CheckInputError betError;
+    if (!CheckInput::apostas(shape, bets, betError)) {
+        messenger().simple(
+            this, QStringLiteral("Apostas inválidas"), GamePageSupport::qs(betError.mensagem), MsgKind::Notice);
+        return false;
+    }
 
     std::vector<std::string> report;
     try {
         const TDadosPremio dados = CheckingPrizeData::load(*game, draw);
+        const TDadosPremio dados2 = ambos ? CheckingPrizeData::load(*game, 2) : TDadosPremio {};
         TPremiacaoCustomizada premiacao;
         m_memo->setWordWrap(false);
         RunOptions options(QStringLiteral("Conferindo Cartelas. Aguarde ..."));
         options.showCancelled = false; // a stopped check still reports the lines checked so far
         ProgressRunner::run(this, options, [&](Progress& progress) {
-            report = TRelatorioConferencia::gerar(std::move(bets), op, dados, premiacao, &progress);
+            report = ambos ? TRelatorioConferencia::gerarDuplaSena(
+                                 std::move(bets), op, resultado2, dados, dados2, premiacao, &progress)
+                           : TRelatorioConferencia::gerar(std::move(bets), op, dados, premiacao, &progress);
         });
     } catch (const std::exception& e) {
         GamePageSupport::showFailure(this, e);
@@ -326,6 +370,7 @@ void ConferenciaPage::saveWorkspace(vtx::IniDocument& doc) const
     w.control("incluir_bilhete", m_bilhetes);
     w.control("jogos_por_cartao", m_jogosBilhete);
     w.control("time_mes", m_timeMes);
+    writeLineNumbers(doc, "CONFERENCIA", m_memo);
 }
 
 void ConferenciaPage::loadWorkspace(const vtx::IniDocument& doc, int code)
@@ -340,6 +385,7 @@ void ConferenciaPage::loadWorkspace(const vtx::IniDocument& doc, int code)
     r.control("incluir_bilhete", m_bilhetes, QStringLiteral("0"));
     r.control("jogos_por_cartao", m_jogosBilhete, QStringLiteral("1"));
     r.control("time_mes", m_timeMes, QStringLiteral("0"));
+    readLineNumbers(doc, "CONFERENCIA", m_memo);
 }
 
 void ConferenciaPage::resetWorkspace()

@@ -60,6 +60,8 @@ private:
     QSpinBox* m_valor;
     QRadioButton* m_dupla1;
     QRadioButton* m_dupla2;
+    QRadioButton* m_duplaAmbos; // both draws in one check
+    QLineEdit* m_dezenas2; // the second draw's numbers for that check
     QComboBox* m_timeMes;
     QCheckBox* m_premiadas;
     QCheckBox* m_bilhetes;

@@ -15,7 +15,12 @@
 #include "gui/services/AppContext.h"
 #include "gui/services/ModuleImport.h"
 #include "gui/services/ProgressRunner.h"
+#include "gui/services/StoreContestSource.h"
 #include "gui/services/TLoadingWait.h"
+#include "store/db/StoreError.h"
+#include "store/db/TABSVTX.h"
+#include "store/results/ResultsLimits.h"
+#include "store/results/TDBResultadoLoterias.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,6 +46,9 @@
 namespace vtx::gui {
 
 namespace {
+
+// Contest numbers a source is asked for at most while looking for its stored draws.
+constexpr int kMaiorConcurso = 100000;
 
 QString qs(std::string_view utf8)
 {
@@ -503,18 +511,50 @@ void FiltrosPage::jgos_filtro_filtrarExecute()
 
 namespace {
 
+bool precisaSorteios(const std::vector<TFiltroInfo>& lista)
+{
+    return std::any_of(lista.begin(), lista.end(), [](const TFiltroInfo& f) { return f.Ativo != 0 && f.Filtro == 7; });
+}
+
+// Every stored draw of the game from contest 1 to the newest (a base with holes still reaches its
+// newest draws). Runs on the worker thread: the store is read in one ranged query on a connection
+// of that thread; another source (a test's) is asked contest by contest.
 TFiltroCJResultados carregarResultados(int jogo)
 {
     TFiltroCJResultados resultados;
     ContestSource* source = appContext().contests;
     if (!source || jogo == kPersonalizado)
         return resultados;
+    const bool store = dynamic_cast<StoreContestSource*>(source) != nullptr;
     auto load = [&](int draw, std::vector<std::string>& into) {
+        if (store) {
+            try {
+                int newest = 0;
+                {
+                    TABSVTX conn;
+                    if (!conn.Connected())
+                        return;
+                    newest = ResultsLimits::NewestContest(conn.Connection(), gameTable(jogo, draw == 2 ? 2 : 1));
+                }
+                if (newest <= 0)
+                    return;
+                TDBResultadoLoterias reader(jogo, draw == 2 ? 2 : 1);
+                for (TInfoSorteio& s : reader.ReadRange(1, newest))
+                    if (s.concurso != 0)
+                        into.push_back(std::move(s.dezenas));
+            } catch (const StoreError&) {
+                into.clear(); // a base that cannot be read holds no draw
+            }
+            return;
+        }
         const int count = source->contestCount(jogo, draw);
         into.reserve(std::size_t(std::max(count, 0)));
-        for (int n = 1; n <= count; ++n)
-            if (const auto c = source->contest(jogo, draw, n))
+        int found = 0;
+        for (int n = 1; found < count && n <= kMaiorConcurso; ++n)
+            if (const auto c = source->contest(jogo, draw, n)) {
                 into.push_back(utf8(c->numbers));
+                ++found;
+            }
     };
     if (jogo == kDuplaSena) {
         load(1, resultados.Sorteio1);
@@ -551,12 +591,17 @@ void FiltrosPage::exportar(const QString& exportFile, const std::string& texto)
 
 void FiltrosPage::executarEditor(int jogo, const std::vector<TFiltroInfo>& lista, const QString& exportFile)
 {
-    const FilterEvaluator avaliador(lista, TFiltroUtils::CarregarCasas(jogo), jogo, carregarResultados(jogo));
-    const std::vector<std::string> linhas = splitLines(m_memo->utf8Text());
+    const std::string editorTexto = m_memo->utf8Text();
     const bool exportando = !exportFile.isEmpty();
+    TFiltroCasasHV casas = TFiltroUtils::CarregarCasas(jogo);
     EditorRun run;
-    ProgressRunner::run(this, opcoesFiltragem(),
-        [&](Progress& progress) { run = FilterRun::editor(linhas, avaliador, exportando, progress); });
+    ProgressRunner::run(this, opcoesFiltragem(), [&](Progress& progress) {
+        const std::vector<std::string> linhas = splitLines(editorTexto);
+        // The stored draws are read behind the progress window, and only for a filter that uses them.
+        const FilterEvaluator avaliador(
+            lista, casas, jogo, precisaSorteios(lista) ? carregarResultados(jogo) : TFiltroCJResultados {});
+        run = FilterRun::editor(linhas, avaliador, exportando, progress);
+    });
     if (!run.ok) {
         mostrar(run.erro.titulo, run.erro.texto, run.erro.tipo);
         return;
@@ -589,15 +634,18 @@ void FiltrosPage::executarEditor(int jogo, const std::vector<TFiltroInfo>& lista
 
 void FiltrosPage::executarLotes(int jogo, const std::vector<TFiltroInfo>& lista, const QString& exportFile)
 {
-    const FilterEvaluator avaliador(lista, TFiltroUtils::CarregarCasas(jogo), jogo, carregarResultados(jogo));
+    TFiltroCasasHV casas = TFiltroUtils::CarregarCasas(jogo);
     BatchRequest pedido;
     pedido.arquivos = arquivos();
     pedido.saida = utf8(m_saida->text());
     pedido.linhasPorArquivo = m_linhasPorArquivo->value();
     pedido.exportar = !exportFile.isEmpty();
     BatchRun run;
-    ProgressRunner::run(this, opcoesFiltragem(),
-        [&](Progress& progress) { run = FilterRun::lotes(pedido, avaliador, progress); });
+    ProgressRunner::run(this, opcoesFiltragem(), [&](Progress& progress) {
+        const FilterEvaluator avaliador(
+            lista, casas, jogo, precisaSorteios(lista) ? carregarResultados(jogo) : TFiltroCJResultados {});
+        run = FilterRun::lotes(pedido, avaliador, progress);
+    });
     if (!run.ok) {
         mostrar(run.erro.titulo, run.erro.texto, run.erro.tipo);
         return;

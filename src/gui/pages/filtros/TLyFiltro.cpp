@@ -99,10 +99,26 @@ TLyFiltro::TLyFiltro(int layout, QWidget* parent)
         controls->addWidget(m_operador);
         controls->addWidget(m_valor);
         if (layout == 2) {
+            // The item is the divisor here, so "Entre" (which keeps its upper end there) is left out.
+            m_operador->removeItem(TFiltrosView::kEntre - 1);
             m_item = new QSpinBox(m_geral);
             m_item->setObjectName(QStringLiteral("RzSpnItem"));
             m_item->setRange(0, 9999);
             controls->addWidget(m_item);
+        } else {
+            m_e = new QLabel(QStringLiteral("e"), m_geral);
+            m_ate = new QSpinBox(m_geral);
+            m_ate->setObjectName(QStringLiteral("RzSpnAte"));
+            m_ate->setRange(0, 9999);
+            controls->addWidget(m_e);
+            controls->addWidget(m_ate);
+            const auto mostrarAte = [this] {
+                const bool entre = m_operador->currentIndex() == TFiltrosView::kEntre - 1;
+                m_e->setVisible(entre);
+                m_ate->setVisible(entre);
+            };
+            connect(m_operador, &QComboBox::currentIndexChanged, this, mostrarAte);
+            mostrarAte();
         }
         controls->addStretch(1);
     }
@@ -166,6 +182,11 @@ void TLyFiltro::Carregar(const TFiltroInfo& info)
             m_item->setRange(2, 99);
         m_item->setValue(info.Item);
     }
+    if (m_ate) {
+        if (info.Filtro == kDezenasSequenciais)
+            m_ate->setRange(2, 99);
+        m_ate->setValue(info.Operador == TFiltrosView::kEntre ? info.Item : 0);
+    }
     if (m_operador)
         m_operador->setCurrentIndex(std::clamp(int(info.Operador) - 1, 0, m_operador->count() - 1));
     if (m_dezenas) {
@@ -190,8 +211,8 @@ TFiltroInfo TLyFiltro::Ler() const
         info.Operador = 0;
     } else {
         info.Valor = std::to_string(m_valor->value());
-        info.Item = m_item ? m_item->value() : 0;
         info.Operador = std::uint8_t(m_operador->currentIndex() + 1);
+        info.Item = m_item ? m_item->value() : (info.Operador == TFiltrosView::kEntre && m_ate ? m_ate->value() : 0);
     }
     return info;
 }
@@ -244,7 +265,7 @@ void TLyFiltro::habilitarControles(bool on)
 {
     for (QWidget* w :
         { static_cast<QWidget*>(m_operador), static_cast<QWidget*>(m_valor), static_cast<QWidget*>(m_item),
-            static_cast<QWidget*>(m_dezenas), static_cast<QWidget*>(m_seletor) })
+            static_cast<QWidget*>(m_ate), static_cast<QWidget*>(m_dezenas), static_cast<QWidget*>(m_seletor) })
         if (w)
             w->setEnabled(on);
 }

@@ -63,6 +63,8 @@ protected:
     QComboBox* m_operador = nullptr; // RzCbOperador
     QSpinBox* m_valor = nullptr; // RzSpnValor
     QSpinBox* m_item = nullptr; // RzSpnItem
+    QSpinBox* m_ate = nullptr; // RzSpnAte: the upper end of "Entre" (layout 0)
+    QLabel* m_e = nullptr;
     QLineEdit* m_dezenas = nullptr; // EdtDezFiltro
     QToolButton* m_seletor = nullptr; // BtnSeletor
 

@@ -30,6 +30,16 @@ void TLyFiltroSeletor::BtnSeletorClick()
         return;
     }
     // The picker enables only the game's range, so numbers above its last one drop out here.
+    if (game && (*game == kSuperSete || *game == kMilionaria)) {
+        // A set of numbers, not a whole bet: the plain board of the game's numbers (Super Sete's
+        // column cells 10 to 79), not the bet selector with its columns or trevos.
+        Tform_seletor_jogos picker(GamePageSupport::settingsFile(), gameText, this);
+        picker.setRequiredCount(0);
+        picker.markNumbers(m_dezenas->text());
+        if (picker.exec() == QDialog::Accepted)
+            m_dezenas->setText(picker.pickResult().numbers);
+        return;
+    }
     const PickResult pick = Tform_seletor_jogos::PickNumbers(
         this, GamePageSupport::settingsFile(), gameText, m_dezenas->text(), 0);
     if (pick.accepted)

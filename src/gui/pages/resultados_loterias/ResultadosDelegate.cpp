@@ -1,6 +1,9 @@
 #include "gui/pages/resultados_loterias/ResultadosDelegate.h"
 
+#include "core/betline/TFormatar.h"
+
 #include <QDate>
+#include <QRegularExpression>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSqlRecord>
@@ -32,7 +35,7 @@ QString ResultadosDelegate::moneyText(const QVariant& value)
     const double d = value.toDouble(&ok);
     if (!ok)
         return value.toString();
-    return QString::number(d, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QString::fromStdString(TFormatar::money(static_cast<long double>(d)));
 }
 
 QVariant ResultadosDelegate::parseMoney(const QString& text)
@@ -40,14 +43,21 @@ QVariant ResultadosDelegate::parseMoney(const QString& text)
     QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    if (t.contains(QLatin1Char(','))) {
-        t.remove(QLatin1Char('.'));
-        t.replace(QLatin1Char(','), QLatin1Char('.'));
-    }
+    // Brazilian money: "." between thousands, "," before the cents, "R$" optional. "1.500" is one
+    // thousand five hundred reais, never one real and a half.
+    static const QRegularExpression brl(
+        QStringLiteral("^-?\\s*(?:R\\$)?\\s*(\\d{1,3}(?:\\.\\d{3})+|\\d+)(?:,(\\d+))?$"));
+    const QRegularExpressionMatch m = brl.match(t);
+    if (!m.hasMatch())
+        return QVariant(t); // kept as typed: the page refuses it
+    QString number = m.captured(1).remove(QLatin1Char('.'));
+    if (m.hasCaptured(2))
+        number += QLatin1Char('.') + m.captured(2);
+    if (t.startsWith(QLatin1Char('-')))
+        number.prepend(QLatin1Char('-'));
     bool ok = false;
-    const double d = t.toDouble(&ok);
-    // A text that is no number is kept as typed, so the database's own check reports it.
-    return ok ? QVariant(d) : QVariant(text.trimmed());
+    const double d = number.toDouble(&ok);
+    return ok ? QVariant(d) : QVariant(t);
 }
 
 void ResultadosDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const

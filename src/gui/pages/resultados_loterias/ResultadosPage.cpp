@@ -697,7 +697,9 @@ bool ResultadosPage::post()
         if (!ok) {
             messenger().simple(this, appTitle(),
                 whole ? QStringLiteral("'%1' is not a valid integer value").arg(text)
-                      : QStringLiteral("'%1' is not a valid floating point value").arg(text),
+                      : QStringLiteral("\"%1\" não é um valor em reais. Digite, por exemplo, 1.500,00 ou "
+                                       "R$ 1.500,00.")
+                            .arg(text),
                 MsgKind::Error);
             return false;
         }

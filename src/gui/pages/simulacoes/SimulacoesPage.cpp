@@ -6,6 +6,7 @@
 #include "core/random/Random.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
+#include "engine/checking/CheckInput.h"
 #include "engine/checking/CheckingRules.h"
 #include "engine/checking/SorteiosSimulados.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
@@ -17,6 +18,7 @@
 #include "gui/pages/conferencia/CheckingPrizeData.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
+#include "gui/services/TLoadingWait.h"
 #include "store/db/Database.h"
 #include "store/db/StoreError.h"
 #include "store/results/ResultsLimits.h"
@@ -174,6 +176,9 @@ void SimulacoesPage::jogos_simulacoes_selecaoExecute()
     m_memo->clear();
     m_arqJogo->clear();
     m_pool->clear();
+    // The bets, their copy and the draws file all belong to the game that was left.
+    m_source->forget();
+    forgetDrawsFile();
     m_tipoBusca->setCurrentIndex(1);
     if (const auto info = GamePageSupport::gameInfo(m_selector)) {
         m_valorBusca->setRange(info->premInicio, std::max(info->premInicio, info->premFim));
@@ -260,7 +265,7 @@ void SimulacoesPage::simulacoes_btdezenasClick()
         m_pool->setText(pick.numbers.trimmed());
 }
 
-bool SimulacoesPage::validate()
+bool SimulacoesPage::validate(bool fromFile)
 {
     if (m_arqJogo->text().isEmpty()) {
         messenger().simple(this, QStringLiteral("Defina um tipo de jogo"),
@@ -268,7 +273,11 @@ bool SimulacoesPage::validate()
             MsgKind::Notice);
         return false;
     }
-    if (m_simular->isChecked()) {
+    if (m_base->isChecked() && m_base->isEnabled() && m_inicio->value() > m_fim->value()) {
+        messenger().simple(this, QStringLiteral("Concursos"), QStringLiteral("Início maior que Fim"), MsgKind::Notice);
+        return false;
+    }
+    if (m_simular->isChecked() && !fromFile) {
         if (m_dzCartao->value() >= poolTokens(m_pool->text())) {
             messenger().simple(this, QStringLiteral("Dezenas"),
                 QStringLiteral(
@@ -294,8 +303,21 @@ bool SimulacoesPage::jgos_simulacaoes_gerarExecute()
     if (!game)
         return false;
     const bool fromFile = m_simular->isChecked() && !m_drawsFile.isEmpty();
-    if (!fromFile && !validate())
+    if (!validate(fromFile))
         return false;
+    const auto info = GamePageSupport::gameInfo(m_selector);
+    if (!info)
+        return false;
+    const CheckGame shape = CheckGame::of(*info);
+    std::vector<std::string> bets;
+    for (const QString& line : m_source->bets())
+        bets.push_back(line.toStdString());
+    CheckInputError betError;
+    if (!CheckInput::apostas(shape, bets, betError)) {
+        messenger().simple(
+            this, QStringLiteral("Apostas inválidas"), GamePageSupport::qs(betError.mensagem), MsgKind::Notice);
+        return false;
+    }
     const int draw = *game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0;
     const bool base = m_base->isChecked() && m_base->isEnabled();
 
@@ -320,12 +342,29 @@ bool SimulacoesPage::jgos_simulacaoes_gerarExecute()
             const QByteArray bytes = in.readAll();
             const QString text = GamePageSupport::qs(
                 decodeTextFile(std::string_view(bytes.constData(), std::size_t(bytes.size()))));
-            for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
-                if (!line.trimmed().isEmpty())
-                    draws.push_back(line.toStdString());
+            int lineNumber = 0;
+            for (const QString& line : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+                ++lineNumber;
+                if (line.trimmed().isEmpty())
+                    continue;
+                std::string erro;
+                const std::optional<std::string> sorteio = CheckInput::resultado(shape, line.toStdString(), erro, true);
+                if (!sorteio) {
+                    messenger().simple(this, QStringLiteral("Importar Arquivo TXT"),
+                        QStringLiteral("A linha %1 do arquivo %2 não é um sorteio de %3. %4")
+                            .arg(lineNumber)
+                            .arg(QFileInfo(m_drawsFile).fileName(), GamePageSupport::qs(shape.nome),
+                                GamePageSupport::qs(erro)),
+                        MsgKind::Notice);
+                    return false;
+                }
+                draws.push_back(*sorteio);
+            }
         } else {
             const TeamMonthChoice choice = GamePageSupport::teamMonthChoice(this, *game);
-            draws = sorteiosSimulados(*game, m_pool->text().toStdString(), m_dzCartao->value(),
+            const std::string pool = *game == kMilionaria ? normalizeLineSpecial(m_pool->text().toStdString(), true)
+                                                             : normalizeLine(m_pool->text().toStdString(), true);
+            draws = sorteiosSimulados(*game, pool, m_dzCartao->value(),
                 m_qtdeJogos->value(), Random::shared(), choice.entries, choice.index);
         }
     } catch (const StoreError&) {
@@ -343,10 +382,6 @@ bool SimulacoesPage::jgos_simulacaoes_gerarExecute()
             Q_EMIT atualizarResultadosSolicitado(*game);
         return false;
     }
-
-    std::vector<std::string> bets;
-    for (const QString& line : m_source->bets())
-        bets.push_back(line.toStdString());
 
     TOpcoesSimulacao op;
     op.jogo = *game;
@@ -371,6 +406,8 @@ bool SimulacoesPage::jgos_simulacaoes_gerarExecute()
         GamePageSupport::showFailure(this, e);
         return true;
     }
+    TLoadingWait wait;
+    wait.show();
     m_memo->setUtf8Text(GamePageSupport::joinLines(report));
     m_memo->applyDisplaySettings(false, m_memo->markerShown());
     m_source->setReportShown();
@@ -391,6 +428,7 @@ void SimulacoesPage::saveWorkspace(vtx::IniDocument& doc) const
     w.control("simulacoesdezenas", m_pool);
     w.control("jogoselecionado", m_selector);
     w.text("arquivotxtsimulacao", m_drawsFile);
+    writeLineNumbers(doc, "SIMULACOES", m_memo);
 }
 
 void SimulacoesPage::loadWorkspace(const vtx::IniDocument& doc, int code)
@@ -416,6 +454,7 @@ void SimulacoesPage::loadWorkspace(const vtx::IniDocument& doc, int code)
         m_txtButton->setStyleSheet(QStringLiteral("font-weight: bold; background-color: #AEFFD7;"));
     }
     aplicarOrigemSorteios();
+    readLineNumbers(doc, "SIMULACOES", m_memo);
 }
 
 void SimulacoesPage::resetWorkspace()

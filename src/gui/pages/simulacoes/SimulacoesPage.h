@@ -52,7 +52,7 @@ Q_SIGNALS:
     void atualizarResultadosSolicitado(int game);
 
 private:
-    bool validate();
+    bool validate(bool fromFile);
     void forgetDrawsFile();
 
     QComboBox* m_selector;
