@@ -20,6 +20,7 @@
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
 #include "gui/services/TLoadingWait.h"
+#include "gui/widgets/NumberBoard.h"
 #include "store/db/Database.h"
 #include "store/results/ResultsLimits.h"
 #include "store/results/TDBResultadoLoterias.h"
@@ -1692,7 +1693,7 @@ void EstatisticasPage::rebuildRegionBoard(const std::map<int, std::string>& colo
         const CaixaRegiao& box = m_regionBoxes[i];
         auto* b = new QPushButton(qs(box.legenda), m_regionBoard);
         b->setObjectName(qs(box.nome));
-        b->setFixedSize(34, 28);
+        NumberBoard::makeCell(b);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: black; padding: 0px; border: 1px solid black; }")
                              .arg(regionColour(box.cor).name()));
         const int index = int(i);

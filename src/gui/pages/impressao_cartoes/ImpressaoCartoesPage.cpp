@@ -81,6 +81,8 @@ ImpressaoCartoesPage::ImpressaoCartoesPage(QWidget* parent)
     m_paper = named(new QComboBox(this), "tipo_papel");
     m_paper->addItems({ QStringLiteral("Volantes CEF"), QStringLiteral("Papel A4") });
     m_layout = named(new QComboBox(this), "layout_volante");
+    // The names change with the game: the box follows the longest of the shown game's layouts.
+    m_layout->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     m_measures = named(new QGroupBox(QStringLiteral("Medidas"), this), "grupo_impressao");
     m_top = named(new QDoubleSpinBox(m_measures), "impressao_topo");
     m_left = named(new QDoubleSpinBox(m_measures), "impressao_esquerda");
