@@ -907,7 +907,12 @@ bool EstatisticasPage::jgos_processar_ocorrenciaExecute()
         return false;
     }
     try {
-        m_occurrenceRows = TOcorrenciaDezenas::contarArquivo(pathFromUtf8(file.toStdString()));
+        // A bets file can hold millions of lines: read it behind the progress window.
+        std::vector<LinhaOcorrencia> rows;
+        RunOptions options(QStringLiteral("Verificando Ocorrências. Aguarde..."), false);
+        ProgressRunner::run(this, options,
+            [&](Progress&) { rows = TOcorrenciaDezenas::contarArquivo(pathFromUtf8(file.toStdString())); });
+        m_occurrenceRows = std::move(rows);
         m_occurrenceSource = file;
     } catch (const std::exception& e) {
         GamePageSupport::showFailure(this, e);
