@@ -14,6 +14,7 @@
 #include "PdfText.h"
 #include "support/TestEnv.h"
 
+#include <algorithm>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QSqlQuery>
@@ -531,7 +532,12 @@ TEST(SlipMarksTest, EveryInstalledMonthAndClubLandsOnItsOwnBox)
     // The generators write the selector's entries in upper case: the same text must find its box.
     const std::vector<std::string> selector
         = loadTeamMonthList(resolveDataPath(vtxtest::stagedData(), "config\\times.cps"));
-    ASSERT_EQ(selector.size(), 81u);
+    // Every club of the slip can be chosen in the program's selectors.
+    for (const std::string& club : times)
+        EXPECT_NE(std::find_if(selector.begin(), selector.end(),
+                      [&](const std::string& s) { return toUpperPt(s) == toUpperPt(club); }),
+            selector.end())
+            << club;
 
     const SlipTemplate diaDeSorte = installedTemplate(kDiaDeSorte);
     const std::vector<std::string> rotulos { "JAN", "FEV", "MAR", "ABR", "MAI", "JUN", "JUL", "AGO", "SET", "OUT",
@@ -557,7 +563,7 @@ TEST(SlipMarksTest, EveryInstalledMonthAndClubLandsOnItsOwnBox)
     const SlipTemplate timemania = installedTemplate(kTimemania);
     std::set<std::pair<double, double>> places;
     for (int t = 0; t < 80; ++t) {
-        const std::string club = toUpperPt(selector[std::size_t(t + 1)]);
+        const std::string club = toUpperPt(times[std::size_t(t)]);
         SCOPED_TRACE(club);
         const auto cards = SlipPrintJob::montarCartoes(kTimemania, { "01 02 03 04 05 06 07 08 09 10 | " + club }, 1,
             1, 1, TipoPapel::VolanteCef, "", times, {});

@@ -28,6 +28,7 @@
 #include <QTreeWidget>
 #include <QLineEdit>
 #include "gui/dialogs/TFormTarefas.h"
+#include "gui/pages/impressao_cartoes/TPageSetupDlg.h"
 #include "gui/pages/impressao_cartoes/ImpressaoCartoesPage.h"
 #include "gui/services/ModuleImport.h"
 #include <QDesktopServices>
@@ -208,6 +209,12 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
     }
     // The statistics page offers the update of an empty base the same way.
     if (auto* statistics = qobject_cast<EstatisticasPage*>(page(kStatisticsPage))) {
+        // The title follows the statistic chosen in the list, while the page is the shown one (a
+        // workspace reset also moves the tab).
+        connect(statistics, &EstatisticasPage::tituloAlterado, this, [this](const QString& text) {
+            if (currentPage() == kStatisticsPage)
+                titulo_ativo->setText(text);
+        });
         connect(statistics, &EstatisticasPage::atualizarResultadosSolicitado, this, [this](int) {
             openModuleFromMenu(kResultsPage);
             if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage)))
@@ -349,13 +356,9 @@ void Tvantrix_principal::buildMenu()
     connect(addAction(folha, QStringLiteral("menu_visulizarimpressao"), QStringLiteral("Visualizar Folha de Jogos"), {}, false),
         &QAction::triggered, this, [this] { folhaDeJogos(true); });
     connect(addAction(folha, QStringLiteral("menu_configurarimpressora"), QStringLiteral("Configurar Impressora")),
-        &QAction::triggered, this, [this] {
-            QPrinter printer;
-            QPageSetupDialog dialog(&printer, this);
-            dialog.exec();
-        });
-    addAction(folha, QStringLiteral("menu_cabecalhorodape"),
-        QStringLiteral("Configurar Margem, Cabeçalho e Rodapé"), {}, false);
+        &QAction::triggered, this, [this] { configurarImpressora(this); });
+    connect(addAction(folha, QStringLiteral("menu_cabecalhorodape"), QStringLiteral("Configurar Margem, Cabeçalho e Rodapé")),
+        &QAction::triggered, this, [this] { configurarCabecalhoRodape(this); });
     connect(addAction(folha, QStringLiteral("menu_imprimirjogos"), QStringLiteral("Imprimir Folha de Jogos"), {}, false),
         &QAction::triggered, this, [this] { folhaDeJogos(false); });
     connect(addAction(arquivo, QStringLiteral("menu_imprimircartoes"), QStringLiteral("Imprimir Cartões"), {}, false),

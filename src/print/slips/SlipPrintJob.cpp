@@ -11,6 +11,7 @@
 #include "engine/checking/CheckingRules.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <cctype>
 #include <charconv>
 #include <set>
@@ -240,8 +241,15 @@ std::optional<SlipRefusal> SlipPrintJob::validarLinhas(const SlipRunInput& in, c
 
 std::vector<std::string> SlipPrintJob::nomesEspeciais(int jogo)
 {
-    if (jogo == kTimemania)
+    if (jogo == kTimemania) {
+        // The slip has boxes for the clubs of the list in force, in its order; the program's club
+        // list also holds the clubs drawn in earlier years, which no box can take.
+        const auto slipClubs = dataFile("impressao\\times_volante.cps");
+        std::error_code ec;
+        if (std::filesystem::exists(slipClubs, ec))
+            return loadTeamMonthNames(slipClubs);
         return loadTeamMonthNames(dataFile("config\\times.cps"));
+    }
     if (jogo == kDiaDeSorte)
         return loadTeamMonthNames(dataFile("config\\mes_diasorte.cps"));
     return {};
