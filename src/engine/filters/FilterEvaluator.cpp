@@ -250,8 +250,9 @@ int FilterEvaluator::slowFirst(std::string_view numeros) const
 }
 
 // Bit counts are most of the work; processors that have a population-count instruction get a
-// copy of this loop that uses it. Answers -2 when the line is not of the two-digit form.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+// copy of this loop that uses it (the choice is made by the ELF loader, so Windows builds go
+// without). Answers -2 when the line is not of the two-digit form.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__) && defined(__ELF__)
 __attribute__((target_clones("popcnt", "default")))
 #endif
 int FilterEvaluator::fastFirst(const std::vector<Op>& ops, std::string_view numeros, BetMask& bet)

@@ -124,7 +124,7 @@ TEST_F(TInfoJogoTest, MonthAndTeamPrizes)
     // An empty path reads the installed file under the data root.
     const char* old = std::getenv("VANTRIX_DATA_ROOT");
     const std::string saved = old ? old : "";
-    ::setenv("VANTRIX_DATA_ROOT", dir.path().c_str(), 1);
+    ::setenv("VANTRIX_DATA_ROOT", dir.path().string().c_str(), 1);
     EXPECT_DOUBLE_EQ(TInfoJogo::PremiacaoMes({}), 2.5);
     TInfoJogo installed;
     installed.Load(kMegaSena, 0);

@@ -64,8 +64,8 @@ TEST(DataPaths, EnvironmentOverridesDefaultsAndMissingDocumentsThrows)
     EXPECT_EQ(dataRoot(), a.path());
     EXPECT_EQ(documentsDir(), b.path());
     {
-        EnvGuard r("VANTRIX_DATA_ROOT", b.path().c_str());
-        EnvGuard d("VANTRIX_DOCUMENTS", a.path().c_str());
+        EnvGuard r("VANTRIX_DATA_ROOT", pathToUtf8(b.path()).c_str());
+        EnvGuard d("VANTRIX_DOCUMENTS", pathToUtf8(a.path()).c_str());
         EXPECT_EQ(dataRoot(), b.path());
         EXPECT_EQ(documentsDir(), a.path());
     }
@@ -93,7 +93,7 @@ TEST(DataPaths, ResolveMatchesComponentsWithoutRegardToCase)
     EXPECT_EQ(resolveDataPath(root.path(), "Config\\Novo\\arq.txt"), root / "config/Novo/arq.txt");
     EXPECT_EQ(resolveDataPath(root.path(), "som\\notify.wav"), root / "som/notify.wav");
 
-    EnvGuard env("VANTRIX_DATA_ROOT", root.path().c_str());
+    EnvGuard env("VANTRIX_DATA_ROOT", pathToUtf8(root.path()).c_str());
     EXPECT_EQ(dataFile("CONFIG\\param_premiacao.dat"), root / "config/param_premiacao.dat");
 }
 
