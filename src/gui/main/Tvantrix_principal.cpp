@@ -2,6 +2,7 @@
 #include "gui/main/Workspace.h"
 #include "print/listings/CheckMarksDocument.h"
 #include "print/listings/ListingDocument.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/ProgressRunner.h"
 #include <QAbstractItemView>
 #include <QPainter>
@@ -1057,11 +1058,7 @@ bool Tvantrix_principal::exportarArquivo(const QString& chosenFile)
         return false;
     QString folder = m_lastExportFolder;
     if (folder.isEmpty()) {
-        try {
-            folder = QString::fromStdString(pathToUtf8(documentsFile("Jogos Exportados")));
-        } catch (const std::exception&) {
-            folder.clear();
-        }
+        folder = exportedGamesFolder();
     }
     const ModuleInfo& module = moduleAt(index);
     const QString display = QString::fromUtf8(module.displayName.data(), qsizetype(module.displayName.size()));
@@ -1372,11 +1369,7 @@ bool Tvantrix_principal::gerarCotasBolao(const QString& chosenFile)
     }
     if (file.isEmpty()) {
         QString folder;
-        try {
-            folder = QString::fromStdString(pathToUtf8(documentsFile("Jogos Exportados")));
-        } catch (const std::exception&) {
-            folder.clear();
-        }
+        folder = exportedGamesFolder();
         file = fileDialogs().saveFileName(this, QStringLiteral("Gerar Cotas de Bolões"), folder, QStringLiteral("Arquivo PDF (*.pdf)"));
         if (file.isEmpty())
             return false;

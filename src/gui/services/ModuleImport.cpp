@@ -8,6 +8,7 @@
 #include "gui/main/Tvantrix_principal.h"
 #include "gui/pages/ModulePage.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/TLoadingWait.h"
 
 #include <QComboBox>
@@ -215,11 +216,7 @@ bool ModuleImport::ImportInto(int source, const ImportConsumer& consumer, const 
     if (source == ImportTexto) {
         QString folder = g_lastFolder;
         if (folder.isEmpty()) {
-            try {
-                folder = QString::fromStdString(pathToUtf8(documentsFile("Jogos Exportados")));
-            } catch (const std::exception&) {
-                folder.clear();
-            }
+            folder = exportedGamesFolder();
         }
         const QString path = fileDialogs().openFileName(
             consumer.owner, QStringLiteral("Abrir"), folder, QStringLiteral("Arquivo de Texto (*.txt)"));

@@ -10,6 +10,7 @@
 #include "engine/generation/Combinacoes.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/OutputTextFile.h"
 #include "gui/services/ProgressRunner.h"
 #include "gui/services/TLoadingWait.h"
@@ -780,10 +781,7 @@ void CombinacoesPage::combft_exportarExecute()
     if (!m_lastExport.isEmpty()) {
         dir = QFileInfo(m_lastExport).absolutePath();
     } else {
-        try {
-            dir = QString::fromStdString(pathToUtf8(documentsFile("Jogos Exportados")));
-        } catch (const std::exception&) {
-        }
+        dir = exportedGamesFolder();
     }
     QString name = fileDialogs().saveFileName(
         this, QStringLiteral("Exportar Grupos em TXT"), dir, QStringLiteral("Arquivo de Texto (*.txt)"));

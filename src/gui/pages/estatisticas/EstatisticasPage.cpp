@@ -18,6 +18,7 @@
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/pages/conferencia/CheckingPrizeData.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/ProgressRunner.h"
 #include "gui/services/TLoadingWait.h"
 #include "gui/widgets/NumberBoard.h"
@@ -1383,11 +1384,7 @@ QWidget* EstatisticasPage::buildZoneTab()
     });
     connect(chooseFile, &QPushButton::clicked, this, [this] {
         QString folder;
-        try {
-            folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
-        } catch (const std::exception&) {
-            folder.clear();
-        }
+        folder = exportedGamesFolder();
         QString file = fileDialogs().saveFileName(
             this, QStringLiteral("Salvar"), folder + QLatin1Char('/'), QStringLiteral("Arquivo de Texto (*.txt)"));
         if (file.isEmpty())
@@ -2070,11 +2067,7 @@ bool EstatisticasPage::exportar(
     QString file = chosenFile;
     if (file.isEmpty()) {
         QString folder;
-        try {
-            folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
-        } catch (const std::exception&) {
-            folder.clear();
-        }
+        folder = exportedGamesFolder();
         file = fileDialogs().saveFileName(this, QStringLiteral("Exportar"), folder + QLatin1Char('/') + qs(t.nomeArquivo) + QStringLiteral(".xlsx"),
             QStringLiteral("Planilha Excel (*.xlsx);;Arquivo CSV (*.csv);;Página HTML (*.html);;Arquivo PDF (*.pdf);;Arquivo de Texto (*.txt)"));
         if (file.isEmpty())

@@ -9,6 +9,7 @@
 #include "gui/pages/impressao_cartoes/AvisoPdf.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/ModuleImport.h"
 #include "gui/services/TLoadingWait.h"
 #include "print/slips/SlipPrintJob.h"
@@ -415,11 +416,7 @@ bool ImpressaoCartoesPage::imprimir(Saida saida, const QString& pdfFile)
         if (file.isEmpty()) {
             QString folder = m_lastPdfFolder;
             if (folder.isEmpty()) {
-                try {
-                    folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
-                } catch (const std::exception&) {
-                    folder.clear();
-                }
+                folder = exportedGamesFolder();
             }
             file = fileDialogs().saveFileName(this, QStringLiteral("Imprimir PDF"),
                 folder + QLatin1Char('/') + qs(SlipPrintJob::nomeArquivoPdf(jogo)) + QStringLiteral(".pdf"),
@@ -537,11 +534,7 @@ bool ImpressaoCartoesPage::imprimirCalibracao(Saida saida, const QString& pdfFil
         QString file = pdfFile;
         if (file.isEmpty()) {
             QString folder;
-            try {
-                folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
-            } catch (const std::exception&) {
-                folder.clear();
-            }
+            folder = exportedGamesFolder();
             file = fileDialogs().saveFileName(this, QStringLiteral("Página de Calibração"),
                 folder + QStringLiteral("/calibracao_") + qs(SlipPrintJob::nomeArquivoPdf(game())).mid(15) + QStringLiteral(".pdf"),
                 QStringLiteral("Arquivo PDF (*.pdf)"));

@@ -10,6 +10,7 @@
 #include "gui/editor/BetEditor.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/TLoadingWait.h"
 
 #include <QComboBox>
@@ -154,11 +155,7 @@ void MeusJogosPage::RzBtnImportarClick()
 {
     QString folder = m_lastFolder;
     if (folder.isEmpty()) {
-        try {
-            folder = QString::fromStdString(pathToUtf8(documentsFile("Jogos Exportados")));
-        } catch (const std::exception&) {
-            folder.clear(); // no documents folder known: the dialog's own default
-        }
+        folder = exportedGamesFolder();
     }
     const QString file = fileDialogs().openFileName(
         this, QStringLiteral("Importar TXT"), folder, QStringLiteral("Arquivo de Texto (*.txt)"));

@@ -11,6 +11,7 @@
 #include "gui/pages/resultados_loterias/ResultadosDelegate.h"
 #include "gui/pages/resultados_loterias/TFormResultadosGrid.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/TLoadingWait.h"
 #include "print/reports/ReportDataSet.h"
 #include "print/reports/ReportDocument.h"
@@ -1092,11 +1093,7 @@ bool ResultadosPage::jgos_exportar_geralExecute(int choice, int first, int last,
     QString file = chosenFile;
     if (file.isEmpty()) {
         QString folder;
-        try {
-            folder = qs(pathToUtf8(documentsFile("Jogos Exportados")));
-        } catch (const std::exception&) {
-            folder.clear();
-        }
+        folder = exportedGamesFolder();
         file = fileDialogs().saveFileName(this, QStringLiteral("Exportar Resultados"),
             folder + QStringLiteral("/%1_parcial_%2_ate_%3.%4").arg(name).arg(first).arg(last).arg(QLatin1String(suffixes[choice])),
             QLatin1String(filters[choice]));

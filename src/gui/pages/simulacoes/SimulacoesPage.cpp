@@ -17,6 +17,7 @@
 #include "gui/pages/conferencia/BetSourceMenu.h"
 #include "gui/pages/conferencia/CheckingPrizeData.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/ProgressRunner.h"
 #include "gui/services/TLoadingWait.h"
 #include "store/db/Database.h"
@@ -228,11 +229,7 @@ void SimulacoesPage::RzBtnTXTClick()
 {
     QString folder = m_lastFolder;
     if (folder.isEmpty()) {
-        try {
-            folder = QString::fromStdString(pathToUtf8(documentsFile("Jogos Exportados")));
-        } catch (const std::exception&) {
-            folder.clear();
-        }
+        folder = exportedGamesFolder();
     }
     const QString file = fileDialogs().openFileName(
         this, QStringLiteral("Importar Arquivo TXT"), folder, QStringLiteral("Arquivo de Texto (*.txt)"));
