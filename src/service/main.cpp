@@ -50,6 +50,9 @@ int serve(const std::string& db, ServiceServer::Options serverOptions, ResultsSe
     sigemptyset(&stopSignals);
     sigaddset(&stopSignals, SIGINT);
     sigaddset(&stopSignals, SIGTERM);
+    // SIGUSR2 wakes the signal thread when the server ends by itself. It is blocked before that thread
+    // starts: sent while the thread is leaving after a SIGTERM, it would otherwise end the process.
+    sigaddset(&stopSignals, SIGUSR2);
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     ResultsService service(kStoreName, std::move(serviceOptions));
@@ -68,8 +71,6 @@ int serve(const std::string& db, ServiceServer::Options serverOptions, ResultsSe
     });
     const bool ok = server.run();
     // Wake the signal thread when the server ended by itself.
-    sigaddset(&stopSignals, SIGUSR2);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
     pthread_kill(signalWaiter.native_handle(), SIGUSR2);
     signalWaiter.join();
     return ok ? 0 : 1;
