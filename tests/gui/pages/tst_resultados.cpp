@@ -189,8 +189,14 @@ private Q_SLOTS:
 
     void emptyTableDisablesActionsAndTheFirstAddProposesContestOne()
     {
+        // Coming from a game with results, nothing of its last record stays on the empty one.
+        store("quina", { 10 });
+        openTab("Quina");
+        QVERIFY(!page->findChild<QDateEdit*>(QStringLiteral("resultados_data"))->text().trimmed().isEmpty());
         openTab("Mega Sena");
         QCOMPARE(total(), QStringLiteral("Total de Resultados: 0"));
+        QCOMPARE(page->findChild<QDateEdit*>(QStringLiteral("resultados_data"))->text().trimmed(), QString());
+        QCOMPARE(edit("resultados_dezenas")->text(), QString());
         for (const char* name : { "jgos_resultados_delete", "jgos_resultados_deleteall",
                  "jgos_resultados_visualizaimpressao", "jgos_resultados_print", "jgos_resultados_exportpdf",
                  "jgos_resultados_busca", "jgos_exportar_geral" })
@@ -267,7 +273,9 @@ private Q_SLOTS:
         store("quina", { 10, 11 });
         openTab("Quina");
         QCOMPARE(page->currentContest(), 10);
-        QTest::keyClicks(edit("resultados_dezenas"), QStringLiteral(" 99"));
+        // Typed the way players write them: unpadded, with commas; stored in the results' form.
+        edit("resultados_dezenas")->clear();
+        QTest::keyClicks(edit("resultados_dezenas"), QStringLiteral("5, 12 33 47 80"));
         QCOMPARE(page->recordState(), ResultadosPage::RecordState::Edit);
         // Moving on posts the edit.
         QTest::mouseClick(page->findChild<QToolButton*>(QStringLiteral("nav_proximo")), Qt::LeftButton);
@@ -276,7 +284,49 @@ private Q_SLOTS:
         QSqlQuery q(db());
         QVERIFY(q.exec(QStringLiteral("SELECT DEZENAS FROM quina WHERE CONCURSO = 10")));
         QVERIFY(q.next());
-        QVERIFY(q.value(0).toString().endsWith(QStringLiteral(" 99")));
+        QCOMPARE(q.value(0).toString(), QStringLiteral("05 12 33 47 80"));
+    }
+
+    // A draw the game cannot have would give false prizes in every check: it is refused with the
+    // field named, the record stays in edit and the store keeps what it had.
+    void drawsTheGameCannotHaveAreRefused_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("numbers");
+        QTest::addColumn<QString>("extra");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("too few") << "Mega Sena" << "01 02 03" << "" << "3 dezenas em vez de 6";
+        QTest::newRow("off the board") << "Mega Sena" << "01 02 03 04 05 61" << "" << "dezena 61 fora do volante";
+        QTest::newRow("repeated") << "Mega Sena" << "1 1 2 3 4 5" << "" << "dezena 01 repetida";
+        QTest::newRow("not a number") << "Mega Sena" << "01 02 03 04 05 abc" << "" << "dezena ilegível";
+        QTest::newRow("month") << "Dia de Sorte" << "01 02 03 04 05 06 07" << "Marcço" << "mês da sorte inválido";
+    }
+
+    void drawsTheGameCannotHaveAreRefused()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, numbers);
+        QFETCH(QString, extra);
+        QFETCH(QString, named);
+        const std::string table = caption == QStringLiteral("Mega Sena") ? "mega_sena" : "dia_sorte";
+        store(table, { 7 });
+        openTab(caption.toUtf8().constData());
+        edit("resultados_dezenas")->selectAll();
+        QTest::keyClicks(edit("resultados_dezenas"), numbers);
+        for (TFormResultadosGrid* row : page->prizeRows()) {
+            if (row->isExtra())
+                row->DBEdtAdicional()->setText(extra.isEmpty() ? QStringLiteral("Março") : extra);
+        }
+        QVERIFY(!page->post());
+        QCOMPARE(page->recordState(), ResultadosPage::RecordState::Edit);
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Resultado Inválido"));
+        QVERIFY2(fakes->messenger.last().text.contains(named), qPrintable(fakes->messenger.last().text));
+        QVERIFY(fakes->messenger.last().text.startsWith(caption + QStringLiteral(", concurso 7")));
+        page->cancel();
+        QSqlQuery q(db());
+        QVERIFY(q.exec(QStringLiteral("SELECT DEZENAS FROM %1 WHERE CONCURSO = 7").arg(QString::fromStdString(table))));
+        QVERIFY(q.next());
+        QCOMPARE(q.value(0).toString().toStdString(), contest(table, 7).dezenas);
     }
 
     void prizeRowsFollowTheSettings_data()

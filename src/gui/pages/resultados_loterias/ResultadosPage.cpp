@@ -1,44 +1,24 @@
 #include "gui/pages/resultados_loterias/ResultadosPage.h"
-#include <QFileInfo>
-#include <QPushButton>
-#include <QDialog>
-#include <QSpinBox>
-#include "print/exports/TableExport.h"
 
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
 #include "gui/pages/resultados_loterias/ContestSearchDialog.h"
 #include "gui/pages/resultados_loterias/ResultadosDelegate.h"
-#include "gui/pages/resultados_loterias/TFormResultadosGrid.h"
+#include "gui/pages/resultados_loterias/ResultadosNavigator.h"
+#include "gui/pages/resultados_loterias/ResultadosRecordForm.h"
 #include "gui/services/AppContext.h"
-#include "gui/services/DocumentFolders.h"
-#include "gui/services/TLoadingWait.h"
-#include "print/reports/ReportDataSet.h"
-#include "print/reports/ReportDocument.h"
-#include "gui/pages/impressao_cartoes/AvisoPdf.h"
-#include "print/reports/ReportPresenter.h"
-#include "print/reports/ReportTemplate.h"
-#include "store/db/Database.h"
-#include "store/db/StoreError.h"
+#include "store/results/ResultsErase.h"
 #include "store/results/ResultsLimits.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDataWidgetMapper>
-#include <QDate>
-#include <QDateEdit>
 #include <QDesktopServices>
-#include <QDir>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QFormLayout>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -73,17 +53,6 @@ std::string utf8(const QString& s)
     return s.toStdString();
 }
 
-QStringList splitList(const std::string& text)
-{
-    QStringList out;
-    for (const QString& part : qs(text).split(QLatin1Char(';'))) {
-        const QString t = part.trimmed();
-        if (!t.isEmpty())
-            out.append(t);
-    }
-    return out;
-}
-
 bool isDuplaSena(const QString& table)
 {
     return table == QStringLiteral("dupla_sena_01") || table == QStringLiteral("dupla_sena_02");
@@ -109,6 +78,11 @@ private:
 };
 
 } // namespace
+
+QList<TFormResultadosGrid*> ResultadosPage::prizeRows() const
+{
+    return m_form->rows();
+}
 
 QString ResultadosPage::tabCaption(int tab)
 {
@@ -197,72 +171,13 @@ void ResultadosPage::buildUi()
     auto* side = new QVBoxLayout;
     body->addLayout(side, 2);
 
-    auto* record = new QFormLayout;
-    m_concurso = new QLineEdit(this);
-    m_concurso->setObjectName(QStringLiteral("resultados_concurso"));
-    m_dezenas = new QLineEdit(this);
-    m_dezenas->setObjectName(QStringLiteral("resultados_dezenas"));
-    m_data = new QDateEdit(this);
-    m_data->setObjectName(QStringLiteral("resultados_data"));
-    m_data->setCalendarPopup(true);
-    m_data->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
-    record->addRow(QStringLiteral("Concurso:"), m_concurso);
-    record->addRow(QStringLiteral("Dezenas:"), m_dezenas);
-    record->addRow(QStringLiteral("Data:"), m_data);
-    side->addLayout(record);
-    for (QLineEdit* e : { m_concurso, m_dezenas })
-        connect(e, &QLineEdit::textEdited, this, [this] { markEdited(); });
-    connect(m_data, &QDateEdit::dateChanged, this, [this] { markEdited(); });
+    m_form = new ResultadosRecordForm(this);
+    side->addWidget(m_form, 1);
+    connect(m_form, &ResultadosRecordForm::edited, this, [this] { markEdited(); });
 
-    auto* headings = new QHBoxLayout;
-    auto* qtdeHeading = new QLabel(QStringLiteral("Qtde:"), this);
-    qtdeHeading->setObjectName(QStringLiteral("lbl_qtde"));
-    auto* premHeading = new QLabel(QStringLiteral("Valor Premiação:"), this);
-    premHeading->setObjectName(QStringLiteral("lbl_valor_premiacao"));
-    // The headings stand over the columns of the tier rows below (same widths and stretch).
-    headings->setContentsMargins(2, 0, 2, 0);
-    auto* captionSpace = new QWidget(this);
-    captionSpace->setMinimumWidth(TFormResultadosGrid::kCaptionWidth);
-    qtdeHeading->setFixedWidth(TFormResultadosGrid::kCountWidth);
-    premHeading->setMinimumWidth(TFormResultadosGrid::kMoneyWidth);
-    headings->addWidget(captionSpace, 1);
-    headings->addWidget(qtdeHeading);
-    headings->addWidget(premHeading, 1);
-    side->addLayout(headings);
-
-    m_scrBoxInfo = new QScrollArea(this);
-    m_scrBoxInfo->setObjectName(QStringLiteral("ScrBoxInfo"));
-    m_scrBoxInfo->setWidgetResizable(true);
-    m_rowsHost = new QWidget(m_scrBoxInfo);
-    m_rowsLayout = new QVBoxLayout(m_rowsHost);
-    m_rowsLayout->setContentsMargins(0, 0, 0, 0);
-    m_rowsLayout->setSpacing(0);
-    m_rowsLayout->addStretch(1);
-    m_scrBoxInfo->setWidget(m_rowsHost);
-    side->addWidget(m_scrBoxInfo, 1);
-
-    // Navigator.
-    m_nav = new QWidget(this);
-    m_nav->setObjectName(QStringLiteral("resultados_nav"));
-    auto* navLayout = new QHBoxLayout(m_nav);
-    navLayout->setContentsMargins(0, 0, 0, 0);
-    auto navButton = [&](const char* name, const QString& text, const QString& hint) {
-        auto* b = new QToolButton(m_nav);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(text);
-        b->setToolTip(hint);
-        navLayout->addWidget(b);
-        return b;
-    };
-    m_navFirst = navButton("nav_primeiro", QStringLiteral("|<"), QStringLiteral("Primeiro"));
-    m_navPrior = navButton("nav_anterior", QStringLiteral("<"), QStringLiteral("Anterior"));
-    m_navNext = navButton("nav_proximo", QStringLiteral(">"), QStringLiteral("Próximo"));
-    m_navLast = navButton("nav_ultimo", QStringLiteral(">|"), QStringLiteral("Último"));
-    m_navPost = navButton("nav_salvar", QStringLiteral("\u2713"), QStringLiteral("Salvar"));
-    m_navCancel = navButton("nav_cancelar", QStringLiteral("\u2717"), QStringLiteral("Cancelar"));
-    navLayout->addStretch(1);
+    m_nav = new ResultadosNavigator(this);
     side->addWidget(m_nav);
-    auto move = [this](int which) {
+    connect(m_nav, &ResultadosNavigator::moveRequested, this, [this](ResultadosNavigator::Move which) {
         if (!m_model)
             return;
         if (m_state != RecordState::Browse && !post())
@@ -271,27 +186,23 @@ void ResultadosPage::buildUi()
         const int row = currentRow();
         int target = row;
         switch (which) {
-        case 0:
+        case ResultadosNavigator::First:
             target = 0;
             break;
-        case 1:
+        case ResultadosNavigator::Prior:
             target = row - 1;
             break;
-        case 2:
+        case ResultadosNavigator::Next:
             target = row + 1;
             break;
-        default:
+        case ResultadosNavigator::Last:
             target = count - 1;
         }
         if (target >= 0 && target < count)
             goToRow(target);
-    };
-    connect(m_navFirst, &QToolButton::clicked, this, [move] { move(0); });
-    connect(m_navPrior, &QToolButton::clicked, this, [move] { move(1); });
-    connect(m_navNext, &QToolButton::clicked, this, [move] { move(2); });
-    connect(m_navLast, &QToolButton::clicked, this, [move] { move(3); });
-    connect(m_navPost, &QToolButton::clicked, this, [this] { post(); });
-    connect(m_navCancel, &QToolButton::clicked, this, [this] { cancel(); });
+    });
+    connect(m_nav, &ResultadosNavigator::postRequested, this, [this] { post(); });
+    connect(m_nav, &ResultadosNavigator::cancelRequested, this, [this] { cancel(); });
 
     auto* orderRow = new QHBoxLayout;
     orderRow->addWidget(new QLabel(QStringLiteral("Ordem dos Concursos:"), this));
@@ -396,36 +307,8 @@ void ResultadosPage::resultados_geralChange()
 
     closeQuery();
 
-    // Prize rows from the tab's settings section.
-    m_scrBoxInfo->hide();
-    qDeleteAll(m_rows);
-    m_rows.clear();
-    if (ini) {
-        const QStringList fields = splitList(ini->ReadString(caption, "fields", ""));
-        const QStringList labels = splitList(ini->ReadString(caption, "labels", ""));
-        int at = 0;
-        for (int i = 0; i < fields.size(); ++i) {
-            auto* row = new TFormResultadosGrid(m_rowsHost);
-            row->setObjectName(QStringLiteral("FrmResultadosGrid_%1").arg(fields[i]));
-            row->showTier(labels.value(i), fields[i]);
-            m_rowsLayout->insertWidget(at++, row);
-            m_rows.append(row);
-        }
-        const QString extra = qs(ini->ReadString(caption, "field_adicional", "")).trimmed();
-        if (!extra.isEmpty()) {
-            auto* row = new TFormResultadosGrid(m_rowsHost);
-            row->setObjectName(QStringLiteral("FrmResultadosGrid_%1").arg(extra));
-            row->showExtra(qs(ini->ReadString(caption, "label_adicional", "")), extra);
-            m_rowsLayout->insertWidget(at++, row);
-            m_rows.append(row);
-        }
-        for (TFormResultadosGrid* row : m_rows) {
-            for (QLineEdit* e : row->boundEditors())
-                connect(e, &QLineEdit::textEdited, this, [this] { markEdited(); });
-        }
-    }
-    m_scrBoxInfo->verticalScrollBar()->setValue(0);
-    m_scrBoxInfo->show();
+    m_form->rebuildRows(ini ? &*ini : nullptr, m_caption);
+    m_reports.setTable(m_table, m_caption);
 
     comb_ordemconcursoChange();
 }
@@ -439,20 +322,11 @@ void ResultadosPage::comb_ordemconcursoChange()
 
 QSqlDatabase ResultadosPage::database(bool* ok)
 {
+    bool opened = false;
+    QSqlDatabase db = resultsDatabase(this, &opened);
     if (ok)
-        *ok = false;
-    // Only a program whose start-up registered the results store has one to show.
-    if (!Database::isRegistered(Database::kMain))
-        return {};
-    try {
-        QSqlDatabase db = Database::connection(Database::kMain);
-        if (ok)
-            *ok = true;
-        return db;
-    } catch (const std::exception& e) {
-        showDatabaseError(QString::fromUtf8(e.what()));
-        return {};
-    }
+        *ok = opened;
+    return db;
 }
 
 void ResultadosPage::closeQuery()
@@ -514,35 +388,13 @@ void ResultadosPage::openQuery(int keepContest)
                     refreshState();
                 });
             m_mapper->setModel(m_model);
-            bindEditors();
+            m_form->bind(m_mapper, m_model);
         }
     }
     m_state = RecordState::Browse;
     int row = keepContest > 0 ? rowOfContest(keepContest) : 0;
     goToRow(m_model && m_model->rowCount() > 0 ? std::max(row, 0) : -1);
     updateTotal();
-}
-
-void ResultadosPage::bindEditors()
-{
-    m_mapper->clearMapping();
-    auto bind = [this](QWidget* editor, const QString& column) {
-        const int c = m_model->fieldIndex(column);
-        if (c >= 0)
-            m_mapper->addMapping(editor, c);
-        editor->setProperty("campo", c >= 0 ? column : QString());
-    };
-    bind(m_data, QStringLiteral("DATA"));
-    bind(m_concurso, QStringLiteral("CONCURSO"));
-    bind(m_dezenas, QStringLiteral("DEZENAS"));
-    for (TFormResultadosGrid* row : m_rows) {
-        if (row->isExtra()) {
-            bind(row->DBEdtAdicional(), row->extraField());
-        } else {
-            bind(row->DBEdtQtde(), row->qtdeField());
-            bind(row->DBEdtPrem(), row->premField());
-        }
-    }
 }
 
 void ResultadosPage::goToRow(int row)
@@ -556,12 +408,7 @@ void ResultadosPage::goToRow(int row)
             m_grid->selectRow(row);
         } else {
             // No record: the editors show nothing.
-            for (QLineEdit* e : { m_concurso, m_dezenas })
-                e->clear();
-            for (TFormResultadosGrid* r : m_rows) {
-                for (QLineEdit* e : r->boundEditors())
-                    e->clear();
-            }
+            m_form->clear();
         }
     }
     refreshState();
@@ -614,24 +461,9 @@ void ResultadosPage::refreshState()
     m_update->setEnabled(true);
 
     const int row = currentRow();
-    const int count = m_model ? m_model->rowCount() : 0;
-    m_navFirst->setEnabled(row > 0);
-    m_navPrior->setEnabled(row > 0);
-    m_navNext->setEnabled(row >= 0 && row < count - 1);
-    m_navLast->setEnabled(row >= 0 && row < count - 1);
-    const bool editing = m_state != RecordState::Browse;
-    m_navPost->setEnabled(editing);
-    m_navCancel->setEnabled(editing);
-
+    m_nav->showState(row, m_model ? m_model->rowCount() : 0, m_state != RecordState::Browse);
     // Without a current record there is nothing to edit.
-    const bool readOnly = row < 0;
-    for (QLineEdit* e : { m_concurso, m_dezenas })
-        e->setReadOnly(readOnly);
-    m_data->setReadOnly(readOnly);
-    for (TFormResultadosGrid* r : m_rows) {
-        for (QLineEdit* e : r->boundEditors())
-            e->setReadOnly(readOnly);
-    }
+    m_form->setReadOnly(row < 0);
 }
 
 void ResultadosPage::markEdited()
@@ -646,64 +478,23 @@ void ResultadosPage::markEdited()
 
 // --- editing ------------------------------------------------------------------------------------
 
-bool ResultadosPage::saveCheck()
-{
-    QList<QWidget*> editors { m_concurso, m_dezenas, m_data };
-    for (TFormResultadosGrid* r : m_rows) {
-        if (r->isHidden())
-            continue;
-        for (QLineEdit* e : r->boundEditors())
-            editors.append(e);
-    }
-    for (QWidget* w : editors) {
-        if (w->property("campo").toString().isEmpty())
-            continue; // not bound to a column of this table
-        QString text;
-        if (auto* line = qobject_cast<QLineEdit*>(w))
-            text = line->text();
-        else if (auto* date = qobject_cast<QDateEdit*>(w))
-            text = date->text();
-        if (text.trimmed().isEmpty())
-            return false;
-    }
-    return true;
-}
-
 bool ResultadosPage::post()
 {
     if (!m_model || m_state == RecordState::Browse)
         return false;
-    if (!saveCheck()) {
+    if (!m_form->filled()) {
         messenger().simple(this, QStringLiteral("Preenchimento de Campos"),
             QStringLiteral("O preenchimentos de todos os campos são obrigatórios"), MsgKind::Notice);
         return false;
     }
-    // Numbers must be numbers: the store would otherwise keep the text as typed.
-    QList<QPair<QLineEdit*, bool>> numeric { { m_concurso, true } };
-    for (TFormResultadosGrid* r : m_rows) {
-        if (!r->isExtra()) {
-            numeric.append({ r->DBEdtQtde(), true });
-            numeric.append({ r->DBEdtPrem(), false });
-        }
+    if (const QString problem = m_form->numberProblem(); !problem.isEmpty()) {
+        messenger().simple(this, appTitle(), problem, MsgKind::Error);
+        return false;
     }
-    for (const auto& [edit, whole] : numeric) {
-        if (edit->property("campo").toString().isEmpty())
-            continue;
-        const QString text = edit->text().trimmed();
-        bool ok = false;
-        if (whole)
-            text.toLongLong(&ok);
-        else
-            ok = ResultadosDelegate::parseMoney(text).typeId() == QMetaType::Double;
-        if (!ok) {
-            messenger().simple(this, appTitle(),
-                whole ? QStringLiteral("'%1' is not a valid integer value").arg(text)
-                      : QStringLiteral("\"%1\" não é um valor em reais. Digite, por exemplo, 1.500,00 ou "
-                                       "R$ 1.500,00.")
-                            .arg(text),
-                MsgKind::Error);
-            return false;
-        }
+    // A draw the game cannot have is never stored: it would give false prizes to every check.
+    if (const QString problem = m_form->contestProblem(m_table); !problem.isEmpty()) {
+        messenger().simple(this, QStringLiteral("Resultado Inválido"), problem, MsgKind::Notice);
+        return false;
     }
 
     const int row = m_mapper->currentIndex();
@@ -791,7 +582,7 @@ void ResultadosPage::jgos_resultados_add()
     }
     m_state = RecordState::Insert;
     goToRow(row);
-    m_dezenas->setFocus(Qt::OtherFocusReason);
+    m_form->focusNumbers();
 }
 
 void ResultadosPage::jgos_resultados_delete()
@@ -847,24 +638,10 @@ void ResultadosPage::jgos_resultados_deleteall()
     bool ok = false;
     QSqlDatabase db = database(&ok);
     if (ok) {
-        // Both draws of Dupla Sena go together, or neither does.
-        const QStringList tables = dupla
-            ? QStringList { QStringLiteral("dupla_sena_01"), QStringLiteral("dupla_sena_02") }
-            : QStringList { m_table };
-        db.transaction();
-        QString error;
-        for (const QString& t : tables) {
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("DELETE FROM ") + t)) {
-                error = q.lastError().text();
-                break;
-            }
-        }
-        if (error.isEmpty() && !db.commit())
-            error = db.lastError().text();
-        if (!error.isEmpty()) {
-            db.rollback();
-            showDatabaseError(error);
+        try {
+            eraseResults(db, m_table.toStdString());
+        } catch (const std::exception& e) {
+            showDatabaseError(QString::fromUtf8(e.what()));
         }
     }
     openQuery(keep);
@@ -917,227 +694,24 @@ void ResultadosPage::showDatabaseError(const QString& text)
     messenger().simple(this, appTitle(), text, MsgKind::Error);
 }
 
-bool ResultadosPage::prepareReport(std::unique_ptr<print::ReportDocument>& out, int first, int last)
-{
-    if (m_table.isEmpty())
-        return false;
-    print::ReportTemplate tpl;
-    try {
-        tpl = print::ReportTemplate::load(
-            resolveDataPath(dataRoot(), "Resultados\\" + utf8(m_table) + ".vrl"));
-    } catch (const std::exception& e) {
-        showDatabaseError(QString::fromUtf8(e.what()));
-        return false;
-    }
-    bool ok = false;
-    QSqlDatabase db = database(&ok);
-    if (!ok)
-        return false;
-    try {
-        const print::ReportDataSet rows = print::ReportDataSet::readResults(db, utf8(m_table), first, last);
-        QMap<QString, QString> vars;
-        vars.insert(QStringLiteral("Titulo"), QStringLiteral("Resultados da %1").arg(m_caption));
-        vars.insert(QStringLiteral("Jogo"), m_caption);
-        vars.insert(
-            QStringLiteral("DataImpressao"), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
-        out = std::make_unique<print::ReportDocument>(tpl, rows, vars);
-    } catch (const std::exception& e) {
-        showDatabaseError(QString::fromUtf8(e.what()));
-        return false;
-    }
-    return true;
-}
-
 void ResultadosPage::jgos_resultados_visualizaimpressao()
 {
-    std::unique_ptr<print::ReportDocument> report;
-    if (!prepareReport(report))
-        return;
-    print::reportPresenter().preview(*report, this);
+    m_reports.preview();
 }
 
 void ResultadosPage::jgos_resultados_print()
 {
-    std::unique_ptr<print::ReportDocument> report;
-    {
-        TLoadingWait busy;
-        busy.show();
-        if (!prepareReport(report))
-            return;
-    }
-    print::reportPresenter().print(*report, this);
+    m_reports.print();
 }
 
 bool ResultadosPage::jgos_resultados_exportpdf(const QString& markedFile, int first, int last)
 {
-    std::unique_ptr<print::ReportDocument> report;
-    {
-        TLoadingWait busy;
-        busy.show();
-        if (!prepareReport(report, first, last))
-            return false;
-    }
-    if (last >= first && last > 0 && report->parts().rows.isEmpty()) {
-        messenger().simple(this, QStringLiteral("Sem Concursos"),
-            QStringLiteral("Não há concursos entre %1 e %2 para exportar.").arg(first).arg(last), MsgKind::Notice);
-        return false;
-    }
-    QString start = markedFile;
-    if (start.isEmpty()) {
-        try {
-            start = qs(pathToUtf8(documentsFile("Jogos Exportados\\")));
-            QDir().mkpath(start);
-        } catch (const std::exception&) {
-            start.clear();
-        }
-        // A chosen range names the file after it: "<jogo>_completo_<A>_ate_<B>".
-        if (last >= first && last > 0)
-            start = QDir(start).filePath(QStringLiteral("%1_completo_%2_ate_%3.pdf")
-                                             .arg(TableExport::fileNameOf(m_caption))
-                                             .arg(first)
-                                             .arg(last));
-    }
-    QString file = fileDialogs().saveFileName(
-        this, QStringLiteral("Exportar PDF"), start, QStringLiteral("Arquivo PDF (*.pdf)"));
-    if (file.isEmpty())
-        return false;
-    if (!file.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        file += QStringLiteral(".pdf");
-    QString error;
-    bool written = false;
-    {
-        TLoadingWait busy;
-        busy.show();
-        written = report->writePdf(pathFromUtf8(utf8(file)), &error);
-    }
-    if (!written) {
-        showDatabaseError(error);
-        return false;
-    }
-    avisarPdfGravado(this, file, openExportedFile);
-    return true;
+    return m_reports.exportPdf(markedFile, first, last);
 }
 
 bool ResultadosPage::jgos_exportar_geralExecute(int choice, int first, int last, const QString& chosenFile)
 {
-    bool ok = false;
-    QSqlDatabase db = database(&ok);
-    if (!ok)
-        return false;
-    const QString game = m_caption;
-    const ContestBounds bounds = ResultsLimits::LowestHighest(db, game.toStdString());
-    if (bounds.fim == 0)
-        return false; // nothing stored
-    if (choice < 0) {
-        QDialog dialog(this);
-        dialog.setObjectName(QStringLiteral("Tform_exportar"));
-        dialog.setWindowTitle(QStringLiteral("Exportar Resultados"));
-        auto* from = new QSpinBox(&dialog);
-        from->setObjectName(QStringLiteral("concurso_exportar_inicio"));
-        auto* to = new QSpinBox(&dialog);
-        to->setObjectName(QStringLiteral("concurso_exportar_fim"));
-        for (QSpinBox* box : { from, to })
-            box->setRange(bounds.inicio, bounds.fim);
-        from->setValue(bounds.inicio);
-        to->setValue(bounds.fim);
-        auto* all = new QPushButton(QStringLiteral("Selecionar todos os concursos"), &dialog);
-        all->setObjectName(QStringLiteral("c_01"));
-        connect(all, &QPushButton::clicked, &dialog, [&] {
-            from->setValue(bounds.inicio);
-            to->setValue(bounds.fim);
-        });
-        auto* layout = new QVBoxLayout(&dialog);
-        auto* range = new QHBoxLayout;
-        range->addWidget(new QLabel(QStringLiteral("Ínicio"), &dialog));
-        range->addWidget(from);
-        range->addWidget(new QLabel(QStringLiteral("Fim"), &dialog));
-        range->addWidget(to);
-        range->addWidget(all);
-        layout->addLayout(range);
-        const QStringList captions { QStringLiteral("Exportar PDF Completo"), QStringLiteral("Exportar PDF"),
-            QStringLiteral("Exportar XLS"), QStringLiteral("Exportar HTML"), QStringLiteral("Exportar TXT") };
-        for (int i = 0; i < captions.size(); ++i) {
-            auto* b = new QPushButton(captions[i], &dialog);
-            b->setObjectName(QStringLiteral("exportar_%1").arg(i));
-            connect(b, &QPushButton::clicked, &dialog, [&dialog, &choice, i] {
-                choice = i;
-                dialog.accept();
-            });
-            layout->addWidget(b);
-        }
-        if (dialog.exec() != QDialog::Accepted)
-            return false;
-        first = from->value();
-        last = to->value();
-    }
-    if (last == 0)
-        return false;
-    // An inverted range would write a file with a heading and no contest.
-    if (first > last) {
-        messenger().simple(this, QStringLiteral("Intervalo Inválido"),
-            QStringLiteral("O concurso inicial (%1) é maior que o concurso final (%2). Corrija o intervalo para exportar.")
-                .arg(first)
-                .arg(last),
-            MsgKind::Notice);
-        return false;
-    }
-    const QString name = TableExport::fileNameOf(game);
-    if (choice == 0)
-        return jgos_resultados_exportpdf(chosenFile, first, last);
-
-    static const char* const suffixes[] = { "", "pdf", "xlsx", "html", "txt" };
-    static const char* const filters[] = { "", "Arquivo PDF (*.pdf)", "Arquivo XLS (*.xlsx)", "Arquivo HTML (*.html)",
-        "Arquivo TXT (*.txt)" };
-    if (choice < 1 || choice > 4)
-        return false;
-    QString file = chosenFile;
-    if (file.isEmpty()) {
-        QString folder;
-        folder = exportedGamesFolder();
-        file = fileDialogs().saveFileName(this, QStringLiteral("Exportar Resultados"),
-            folder + QStringLiteral("/%1_parcial_%2_ate_%3.%4").arg(name).arg(first).arg(last).arg(QLatin1String(suffixes[choice])),
-            QLatin1String(filters[choice]));
-        if (file.isEmpty())
-            return false;
-    }
-    if (QFileInfo(file).suffix().isEmpty())
-        file += QLatin1Char('.') + QLatin1String(suffixes[choice]);
-
-    ExportTable table;
-    table.header = QStringLiteral("Resultados ") + game;
-    // The table comes from the catalogue; the range is bound.
-    QSqlQuery query(db);
-    query.prepare(QStringLiteral("SELECT CONCURSO, DATA, DEZENAS FROM %1 WHERE CAST(CONCURSO AS INTEGER) BETWEEN ? AND ? "
-                                 "ORDER BY CAST(CONCURSO AS INTEGER)")
-                      .arg(m_table));
-    query.addBindValue(first);
-    query.addBindValue(last);
-    if (!query.exec()) {
-        showDatabaseError(query.lastError().text());
-        return false;
-    }
-    int width = 0;
-    while (query.next()) {
-        const QString numbers = query.value(2).toString();
-        if (width == 0)
-            width = int(numbers.size());
-        table.rows.push_back({ query.value(0).toString(), query.value(1).toString(), numbers });
-    }
-    table.columns = { { QStringLiteral("CONCURSO"), QStringLiteral("CONCURSO"), 10 },
-        { QStringLiteral("DATA"), QStringLiteral("DATA"), 10 }, { QStringLiteral("DEZENAS"), QStringLiteral("DEZENAS"), std::max(7, width) } };
-    QString error;
-    bool written = false;
-    {
-        TLoadingWait wait;
-        wait.show();
-        written = TableExport::write(table, file, &error);
-    }
-    if (!written) {
-        showDatabaseError(error);
-        return false;
-    }
-    avisarPdfGravado(this, file, openExportedFile);
-    return true;
+    return m_reports.exportRange(choice, first, last, chosenFile);
 }
 
 } // namespace vtx::gui

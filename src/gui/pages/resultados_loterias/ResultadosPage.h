@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/pages/ModulePage.h"
+#include "gui/pages/resultados_loterias/ResultadosReports.h"
 
 #include <QSqlDatabase>
 #include <QStringList>
@@ -10,27 +11,21 @@
 class QAction;
 class QComboBox;
 class QDataWidgetMapper;
-class QDateEdit;
 class QLabel;
-class QLineEdit;
-class QScrollArea;
 class QSqlTableModel;
 class QTabBar;
 class QTableView;
-class QToolButton;
-class QVBoxLayout;
-
-namespace vtx::print {
-class ReportDocument;
-}
 
 namespace vtx::gui {
 
 class TFormResultadosGrid;
+class ResultadosNavigator;
+class ResultadosRecordForm;
 
 // The "resultados_loterias" module page: the stored draws of one game per tab, browsed in a grid,
-// edited through record editors and prize rows, searched, deleted, updated from the results
-// service and printed through the report template of the tab's table.
+// edited through the record form (ResultadosRecordForm) and the navigator, searched, deleted and
+// updated from the results service. The page owns the editable query and the record state; the
+// printed and exported forms are ResultadosReports'.
 class ResultadosPage : public ModulePage {
     Q_OBJECT
 public:
@@ -92,7 +87,7 @@ public:
     // Contest of the current record, 0 when none.
     int currentContest() const;
     int currentRow() const;
-    QList<TFormResultadosGrid*> prizeRows() const { return m_rows; }
+    QList<TFormResultadosGrid*> prizeRows() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -103,37 +98,21 @@ private:
     QSqlDatabase database(bool* ok = nullptr);
     void openQuery(int keepContest = 0);
     void closeQuery();
-    void rebuildPrizeRows();
-    void bindEditors();
     void goToRow(int row);
     void refreshState();
     void updateTotal();
     void markEdited();
-    bool saveCheck();
     int rowOfContest(int contest) const;
-    bool prepareReport(std::unique_ptr<print::ReportDocument>& out, int first = 0, int last = -1);
     void showDatabaseError(const QString& text);
 
     QTabBar* m_tabs = nullptr;
     QTableView* m_grid = nullptr;
     QSqlTableModel* m_model = nullptr;
     QDataWidgetMapper* m_mapper = nullptr;
-    QLineEdit* m_concurso = nullptr;
-    QLineEdit* m_dezenas = nullptr;
-    QDateEdit* m_data = nullptr;
-    QScrollArea* m_scrBoxInfo = nullptr;
-    QWidget* m_rowsHost = nullptr;
-    QVBoxLayout* m_rowsLayout = nullptr;
-    QList<TFormResultadosGrid*> m_rows;
+    ResultadosRecordForm* m_form = nullptr;
     QComboBox* m_order = nullptr;
     QLabel* m_total = nullptr;
-    QWidget* m_nav = nullptr;
-    QToolButton* m_navFirst = nullptr;
-    QToolButton* m_navPrior = nullptr;
-    QToolButton* m_navNext = nullptr;
-    QToolButton* m_navLast = nullptr;
-    QToolButton* m_navPost = nullptr;
-    QToolButton* m_navCancel = nullptr;
+    ResultadosNavigator* m_nav = nullptr;
 
     QAction* m_add = nullptr;
     QAction* m_delete = nullptr;
@@ -151,6 +130,7 @@ private:
     int m_orderSetting = 0;
     bool m_populating = false;
     bool m_activatedOnce = false;
+    ResultadosReports m_reports { this, openExportedFile };
 };
 
 } // namespace vtx::gui
