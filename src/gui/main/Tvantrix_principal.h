@@ -31,6 +31,12 @@ class QDialog;
 namespace vtx::gui {
 
 class Workspace;
+class BettingCommands;
+class EditCommands;
+class PoolCommands;
+class PrintExportCommands;
+class UpdateCommands;
+class MainMenus;
 
 class BetEditor;
 class GroupBar;
@@ -171,18 +177,13 @@ protected:
 private:
     void status(const QString& text);
     void buildPages();
-    void buildMenu();
-    void buildToolbar();
     void buildStatusBar();
     void loadTeamMonthBoxes();
     void wireGameSelectors();
     void highlightGroup(int group);
-    QAction* addAction(QMenu* menu, const QString& name, const QString& text, const QString& shortcut = {},
-        bool enabled = true);
     void runEdit(const std::function<void(BetEditor*)>& fn);
     bool handleEnter();
     QColor gameColorOfShownPage() const;
-    void showReminderAlert();
     void layoutSelectors();
     void showVersionInfo();
     void openPreferences();
@@ -206,11 +207,24 @@ private:
     Tform_personalizador* m_customGame = nullptr;
     QPointer<UpdateAlert> m_lastAlert;
     QList<ModulePage*> m_pages;
-    QHash<QString, QAction*> m_actions;
     std::vector<std::string> m_teams;
     std::vector<std::string> m_months;
     QSettings* m_updateStore = nullptr;
     QDate m_today;
+
+    // The menu families (see their classes); they work on the window's state.
+    friend class BettingCommands;
+    friend class MainMenus;
+    friend class EditCommands;
+    friend class PoolCommands;
+    friend class PrintExportCommands;
+    friend class UpdateCommands;
+    std::unique_ptr<MainMenus> m_menus;
+    std::unique_ptr<EditCommands> m_edit;
+    std::unique_ptr<PrintExportCommands> m_printExport;
+    std::unique_ptr<PoolCommands> m_pools;
+    std::unique_ptr<BettingCommands> m_betting;
+    std::unique_ptr<UpdateCommands> m_updates;
 };
 
 // Shows the main window as the start-up does.
