@@ -176,6 +176,13 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
     };
 
     appContext().mainWindow = this;
+    appContext().modulePage = [this](int index) { return page(index); };
+    appContext().showModule = [this](int index) { showPage(index); };
+    appContext().teamMonthBoxes = [this](bool teams, std::vector<std::string>& entries, int& chosen) {
+        entries = teams ? m_teams : m_months;
+        const QComboBox* box = teams ? m_teamBox : m_monthBox;
+        chosen = box ? box->currentIndex() : 0;
+    };
     appContext().progressBarColor = [this] { return gameColorOfShownPage(); };
 
     updateEditActions();
@@ -190,6 +197,9 @@ Tvantrix_principal::~Tvantrix_principal()
     if (appContext().mainWindow == this) {
         appContext().mainWindow = nullptr;
         appContext().progressBarColor = nullptr;
+        appContext().modulePage = nullptr;
+        appContext().showModule = nullptr;
+        appContext().teamMonthBoxes = nullptr;
     }
 }
 

@@ -13,8 +13,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace vtx::gui {
+
+class ModulePage;
 
 struct AppContext {
     Messenger* messenger = nullptr;
@@ -29,6 +33,13 @@ struct AppContext {
     std::function<QColor()> progressBarColor;
     // The window that owns the program's messages and centres the progress window.
     QPointer<QWidget> mainWindow;
+    // What the main window offers the pages, widgets and services below it, so none of them needs
+    // to know the window: the page of a module by index, showing a module's page, and the team or
+    // month list with the entry chosen in the toolbar (Timemania: teams, Dia de Sorte: months).
+    // Unset while no main window exists.
+    std::function<ModulePage*(int index)> modulePage;
+    std::function<void(int index)> showModule;
+    std::function<void(bool teams, std::vector<std::string>& entries, int& chosen)> teamMonthBoxes;
 };
 
 // The context in use. Services that were never installed fall back to the Qt implementations.

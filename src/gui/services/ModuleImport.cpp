@@ -5,7 +5,6 @@
 #include "core/text/TextCodec.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/main/ModuleTable.h"
-#include "gui/main/Tvantrix_principal.h"
 #include "gui/pages/ModulePage.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/DocumentFolders.h"
@@ -135,9 +134,14 @@ int ModuleImport::sourceOfTag(const QString& label)
 
 ModuleImport::PageLookup ModuleImport::mainWindowPages(const QWidget* widget)
 {
-    QPointer<Tvantrix_principal> window
-        = widget ? qobject_cast<Tvantrix_principal*>(widget->window()) : nullptr;
-    return [window](int index) -> ModulePage* { return window ? window->page(index) : nullptr; };
+    // Only a widget of the main window reaches that window's pages.
+    QPointer<QWidget> window = widget ? widget->window() : nullptr;
+    return [window](int index) -> ModulePage* {
+        const AppContext& app = appContext();
+        if (!window || window != app.mainWindow || !app.modulePage)
+            return nullptr;
+        return app.modulePage(index);
+    };
 }
 
 bool ModuleImport::importando()

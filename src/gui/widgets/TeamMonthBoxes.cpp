@@ -4,7 +4,7 @@
 #include "core/catalog/TeamMonthPick.h"
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
-#include "gui/main/Tvantrix_principal.h"
+#include "gui/services/AppContext.h"
 
 #include <QComboBox>
 
@@ -16,10 +16,9 @@ TeamMonthChoice teamMonthChoiceFor(const QWidget* page, int game)
     if (game != kTimemania && game != kDiaDeSorte)
         return choice;
     const bool team = game == kTimemania;
-    if (auto* mw = page ? qobject_cast<Tvantrix_principal*>(page->window()) : nullptr) {
-        choice.entries = team ? mw->teamEntries() : mw->monthEntries();
-        const QComboBox* box = team ? mw->teamBox() : mw->monthBox();
-        choice.index = box ? box->currentIndex() : 0;
+    const AppContext& app = appContext();
+    if (page && app.teamMonthBoxes && app.mainWindow && page->window() == app.mainWindow) {
+        app.teamMonthBoxes(team, choice.entries, choice.index);
     } else {
         try {
             choice.entries

@@ -9,6 +9,11 @@ FakeServices::FakeServices()
     context.messenger = &messenger;
     context.fileDialogs = &fileDialogs;
     context.clipboard = &clipboard;
+    // A main window built before the fakes keeps offering its pages and boxes.
+    context.mainWindow = m_previous.mainWindow;
+    context.modulePage = m_previous.modulePage;
+    context.showModule = m_previous.showModule;
+    context.teamMonthBoxes = m_previous.teamMonthBoxes;
     vtx::gui::setAppContext(context);
 }
 

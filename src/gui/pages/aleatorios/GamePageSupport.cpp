@@ -8,7 +8,6 @@
 #include "core/random/Random.h"
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
-#include "gui/main/Tvantrix_principal.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
 

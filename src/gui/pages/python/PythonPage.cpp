@@ -4,7 +4,6 @@
 #include "engine/python/PythonScript.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/main/ModuleTable.h"
-#include "gui/main/Tvantrix_principal.h"
 #include "gui/pages/python/TPythonCompilador.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
@@ -351,8 +350,8 @@ bool PythonPage::executar()
         const int answer = messenger().simple(this, QStringLiteral("Python"),
             QStringLiteral("Deseja abrir o módulo de Meus Jogos para visualizar o resultado do script?"), MsgKind::Question);
         if (answer == MsgYes)
-            if (auto* main = qobject_cast<Tvantrix_principal*>(top))
-                main->showPage(moduleIndex("meusjogos"));
+            if (top == appContext().mainWindow && appContext().showModule)
+                appContext().showModule(moduleIndex("meusjogos"));
     }
     return true;
 }

@@ -2,7 +2,6 @@
 
 #include "core/catalog/TInfoJogo.h"
 #include "gui/main/ModuleTable.h"
-#include "gui/main/Tvantrix_principal.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/pages/conferencia/BetSourceMenu.h"
 #include "gui/pages/conferencia/ConferenciaPage.h"
@@ -48,14 +47,14 @@ bool SpecialGameSupport::checkCards(QWidget* page, int importSource, const QStri
         messenger().simple(page, title, QStringLiteral("Não há jogos para conferir"), MsgKind::Notice);
         return false;
     }
-    auto* window = qobject_cast<Tvantrix_principal*>(page->window());
-    if (!window)
+    const AppContext& app = appContext();
+    if (!app.mainWindow || page->window() != app.mainWindow || !app.modulePage || !app.showModule)
         return false;
     const int index = moduleIndex("conferencia");
-    auto* conferencia = qobject_cast<ConferenciaPage*>(window->page(index));
+    auto* conferencia = qobject_cast<ConferenciaPage*>(app.modulePage(index));
     if (!conferencia || !conferencia->sourceMenu()->importModule(ModuleImport::sourceTag(importSource)))
         return false;
-    window->showPage(index);
+    app.showModule(index);
     return true;
 }
 
