@@ -60,6 +60,8 @@
 #include "gui/main/ModuleTable.h"
 #include "gui/main/ShellResources.h"
 #include "gui/main/Tform_splash.h"
+#include "gui/plugins/PluginHost.h"
+#include "gui/dialogs/extension/TFormApostar.h"
 #include "gui/main/UpdateAlert.h"
 #include "gui/main/UpdateReminder.h"
 #include "gui/pages/ModulePage.h"
@@ -242,6 +244,8 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
 
     appContext().mainWindow = this;
     appContext().progressBarColor = [this] { return gameColorOfShownPage(); };
+    // Plugins: pending updates, a ".pvt" on the command line, the "Plugins" menu and its manager.
+    PluginHost::instalar(this, m_splash);
 
     updateEditActions();
     m_memory->start();
@@ -1250,26 +1254,12 @@ bool Tvantrix_principal::apostarNoSite()
     if (address.isEmpty())
         return false;
     if (!ini_config->ReadBool("Config", "msg_aposta", false)) {
-        QDialog notice(this);
-        notice.setObjectName(QStringLiteral("TFormApostar"));
-        notice.setWindowTitle(QStringLiteral("Apostar"));
-        auto* text = new QLabel(QStringLiteral("Para iniciar sua aposta, é necessário ter instalado a extensão para o Chrome \"VTX "
-                                               "Apostas\". Clique na extensão e cole as dezenas."),
-            &notice);
-        text->setWordWrap(true);
-        auto* hide = new QCheckBox(QStringLiteral("Não exibir essa mensagem novamente"), &notice);
-        hide->setObjectName(QStringLiteral("ChkNaoExibir"));
-        auto* go = new QPushButton(QStringLiteral("Apostar"), &notice);
-        go->setObjectName(QStringLiteral("BtnApostar"));
-        connect(go, &QPushButton::clicked, &notice, &QDialog::accept);
-        auto* layout = new QVBoxLayout(&notice);
-        layout->addWidget(text);
-        layout->addWidget(hide);
-        layout->addWidget(go, 0, Qt::AlignRight);
+        const PluginHost* plugins = PluginHost::instance(this);
+        TFormApostar notice(plugins ? plugins->enderecoExtensao() : QString(), this);
         if (notice.exec() != QDialog::Accepted)
             return false;
         try {
-            ini_config->WriteBool("Config", "msg_aposta", hide->isChecked());
+            ini_config->WriteBool("Config", "msg_aposta", notice.naoExibir());
         } catch (const std::exception&) {
             // The notice simply shows again next time.
         }
