@@ -30,6 +30,8 @@ ServiceServer::ServiceServer(ResultsService& service, Options options)
 
     // Every request is answered here; no route table is needed for two paths.
     m_server->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (m_plugins && PluginRepository::handles(req.path))
+            return httplib::Server::HandlerResponse::Unhandled;
         const auto start = std::chrono::steady_clock::now();
         if (req.method == "GET" || req.method == "HEAD") {
             ResultsService::Reply reply = m_service.handle(req.path);
@@ -51,6 +53,27 @@ ServiceServer::ServiceServer(ResultsService& service, Options options)
         }
         return httplib::Server::HandlerResponse::Handled;
     });
+    if (!m_options.pluginsFolder.empty()) {
+        m_plugins = std::make_unique<PluginRepository>(
+            PluginRepository::Options { m_options.pluginsFolder, m_options.pluginsToken });
+        const auto answer = [](httplib::Response& res, PluginRepository::Reply r) {
+            res.status = r.status;
+            res.set_content(std::move(r.body), r.contentType);
+        };
+        const auto base = [](const httplib::Request& req) {
+            const std::string host = req.get_header_value("Host");
+            return "http://" + (host.empty() ? std::string("127.0.0.1") : host);
+        };
+        m_server->Post(R"(/vtx/plugin/(list|detail))", [this, answer, base](const httplib::Request& req, httplib::Response& res) {
+            std::map<std::string, std::string> form(req.params.begin(), req.params.end());
+            if (form.empty())
+                form = PluginRepository::parseForm(req.body);
+            answer(res, req.path == "/vtx/plugin/list" ? m_plugins->list(form, base(req)) : m_plugins->detail(form, base(req)));
+        });
+        m_server->Get(R"(/(vtx/plugin/download|extensao)/.*)", [this, answer, base](const httplib::Request& req, httplib::Response& res) {
+            answer(res, req.path == "/extensao/update.json" ? m_plugins->extensionUpdate(base(req)) : m_plugins->download(req.path));
+        });
+    }
     // Requests httplib itself rejects (malformed, too long) still get a JSON body.
     m_server->set_error_handler([](const httplib::Request&, httplib::Response& res) {
         if (res.body.empty())

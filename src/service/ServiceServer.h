@@ -3,6 +3,7 @@
 // ResultsService, other methods get 405. Slow, idle and greedy clients are bounded (see
 // GuardedServer). Each request is logged, its token masked, to stderr or a size-capped file.
 
+#include "service/PluginRepository.h"
 #include "service/ResultsService.h"
 
 #include <memory>
@@ -25,6 +26,8 @@ public:
         int perClient = 256; // open connections of one client address
         int requestDeadlineMs = 10000; // a whole request must arrive within this
         int idleTimeoutMs = 5000; // an idle keep-alive connection is closed after this
+        std::string pluginsFolder; // the plugin repository's folder; empty: no repository
+        std::string pluginsToken = std::string(PluginRepository::kDefaultToken);
     };
 
     ServiceServer(ResultsService& service, Options options);
@@ -44,6 +47,7 @@ private:
     Options m_options;
     std::unique_ptr<RequestLog> m_log;
     std::unique_ptr<GuardedServer> m_server;
+    std::unique_ptr<PluginRepository> m_plugins;
 };
 
 } // namespace vtx

@@ -128,6 +128,10 @@ int main(int argc, char** argv)
         ->check(CLI::Range(0, 3600000))
         ->capture_default_str();
     serveCmd->add_flag("--quiet", quiet, "Não registra os pedidos");
+    serveCmd->add_option("--plugins-dir", serverOptions.pluginsFolder,
+        "Pasta do repositório de plugins e da extensão (repositorio.json, *.pvt, extensao/)");
+    serveCmd->add_option("--plugins-token", serverOptions.pluginsToken, "Token de acesso do repositório de plugins")
+        ->envname("VANTRIX_PLUGINS_TOKEN");
 
     std::vector<std::string> inputs;
     std::string clubs;

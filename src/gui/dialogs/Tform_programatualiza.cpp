@@ -2,11 +2,14 @@
 
 #include "core/settings/DataPaths.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/BusyAnimation.h"
+#include "net/update/TPluginServerVTX.h"
 #include "net/results/QtHttpFetcher.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -26,6 +29,23 @@ Tform_programatualiza::FetcherFactory& factory()
 {
     static Tform_programatualiza::FetcherFactory f;
     return f;
+}
+
+std::function<bool(const QString&)>& executor()
+{
+    static std::function<bool(const QString&)> f;
+    return f;
+}
+
+// "Atualização:" or the plain link line under a page's text.
+QLabel* link(QWidget* parent, const char* name)
+{
+    const QString url = Tform_programatualiza::linkAtualizacoes();
+    auto* l = new QLabel(QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()), parent);
+    l->setObjectName(QLatin1String(name));
+    l->setTextInteractionFlags(Qt::TextBrowserInteraction);
+    l->setOpenExternalLinks(true);
+    return l;
 }
 
 QWidget* page(QStackedWidget* pages, const char* name, const QString& text, QVBoxLayout** layoutOut = nullptr)
@@ -49,6 +69,21 @@ void Tform_programatualiza::setFetcherFactory(FetcherFactory f)
     factory() = std::move(f);
 }
 
+void Tform_programatualiza::setExecutor(std::function<bool(const QString&)> run)
+{
+    executor() = std::move(run);
+}
+
+QString Tform_programatualiza::linkAtualizacoes()
+{
+    return QString::fromLatin1(vtx::TPluginServerVTX::kDefaultSite) + QStringLiteral("/atualizacoes");
+}
+
+bool Tform_programatualiza::animando() const
+{
+    return m_animation->isRunning();
+}
+
 Tform_programatualiza::Tform_programatualiza(QString baseUrl, QWidget* parent)
     : QDialog(parent)
     , m_baseUrl(std::move(baseUrl))
@@ -62,11 +97,25 @@ Tform_programatualiza::Tform_programatualiza(QString baseUrl, QWidget* parent)
     page(m_pages, "page_inicio", QString(), &l);
     m_status = new QLabel(QStringLiteral("Conectando ao servidor. Aguarde ..."), m_pages->widget(0));
     m_status->setObjectName(QStringLiteral("status_net"));
-    l->addWidget(m_status);
+    m_animation = new BusyAnimation(1, m_pages->widget(0));
+    m_animation->setObjectName(QStringLiteral("animacao"));
+    l->addWidget(m_animation, 0, Qt::AlignHCenter);
+    l->addWidget(m_status, 0, Qt::AlignHCenter);
+    l->addStretch(1);
     page(m_pages, "page_erro",
         QStringLiteral("Infelizmente devido a problemas do site ou de sua rede, não conseguimos uma conexão com o servidor "
                        "para a verificação de atualização.\n\nPoderá visitar manualmente o link abaixo, verificando se há "
-                       "uma atualização disponível."));
+                       "uma atualização disponível."),
+        &l);
+    {
+        auto* row = new QHBoxLayout;
+        auto* caption = new QLabel(QStringLiteral("Atualização:"), m_pages->widget(1));
+        caption->setObjectName(QStringLiteral("lbl_atualizacao"));
+        row->addWidget(caption);
+        row->addWidget(link(m_pages->widget(1), "link_erro"), 1);
+        l->addLayout(row);
+        l->addStretch(1);
+    }
     page(m_pages, "page_atualizar",
         QStringLiteral("Há uma atualização disponível no site para download. Para dar inicio, baixe o arquivo clicando no "
                        "botão \"Download\" logo abaixo."),
@@ -81,7 +130,12 @@ Tform_programatualiza::Tform_programatualiza(QString baseUrl, QWidget* parent)
     m_progress->setObjectName(QStringLiteral("progresso"));
     m_progress->setRange(0, 100);
     m_progress->setValue(0);
-    for (QWidget* w : { static_cast<QWidget*>(m_version), static_cast<QWidget*>(m_date), static_cast<QWidget*>(m_download),
+    auto* manual = new QLabel(
+        QStringLiteral("Qualquer problema com a atualização, tente baixar manualmente através link abaixo:"), m_pages->widget(2));
+    manual->setObjectName(QStringLiteral("lbl_manual"));
+    manual->setWordWrap(true);
+    for (QWidget* w : { static_cast<QWidget*>(m_version), static_cast<QWidget*>(m_date), static_cast<QWidget*>(manual),
+             static_cast<QWidget*>(link(m_pages->widget(2), "link_atualizar")), static_cast<QWidget*>(m_download),
              static_cast<QWidget*>(m_progress) })
         l->addWidget(w);
     page(m_pages, "page_naoha", QStringLiteral("Sua versão é a mais atual seguindos os parâmetros atualizados do servidor."));
@@ -102,9 +156,12 @@ Tform_programatualiza::Tform_programatualiza(QString baseUrl, QWidget* parent)
     connect(m_download, &QPushButton::clicked, this, &Tform_programatualiza::bt_downloadClick);
     connect(m_close, &QPushButton::clicked, this, &Tform_programatualiza::reject);
     connect(this, &QDialog::finished, this, [this] {
+        m_closing = true;
+        m_animation->stop();
         if (m_reply)
             m_reply->abort();
     });
+    m_animation->start();
     m_timer->start();
 }
 
@@ -141,6 +198,7 @@ void Tform_programatualiza::verificarAgora()
 void Tform_programatualiza::mostrarResultado(const vtx::InfoAtualizacao& info)
 {
     m_info = info;
+    m_animation->stop();
     if (!info.lida) {
         m_pages->setCurrentIndex(1);
     } else if (vtx::TAtualizacaoPrograma::kCodeVersion >= info.codigo) {
@@ -171,7 +229,12 @@ void Tform_programatualiza::bt_downloadClick()
     }
     if (!m_net)
         m_net = new QNetworkAccessManager(this);
-    m_reply = m_net->get(QNetworkRequest(QUrl(m_info.url)));
+    m_downloadFinished = false;
+    m_progress->setValue(0);
+    QNetworkRequest request { QUrl(m_info.url) };
+    // A connection that stops moving bytes counts as broken.
+    request.setTransferTimeout(30000);
+    m_reply = m_net->get(request);
     m_download->setEnabled(false);
     m_close->setText(QStringLiteral("Cancelar"));
     connect(m_reply, &QNetworkReply::readyRead, this, [this] {
@@ -194,12 +257,27 @@ void Tform_programatualiza::downloadTerminado()
         m_file->write(reply->readAll());
         m_file->close();
     }
+    // An answer without a length reports no total; a reply that ended without error is whole.
+    if (reply && reply->error() == QNetworkReply::NoError)
+        m_downloadFinished = true;
     const bool ok = reply && reply->error() == QNetworkReply::NoError && m_downloadFinished;
     if (reply)
         reply->deleteLater();
     m_close->setText(QStringLiteral("OK"));
-    if (!ok)
-        return; // cancelled or failed: the partial file stays, no question
+    if (!ok) {
+        // Closed by the user: nothing to say. Broken on the way: the partial file stays, the user is
+        // told and can try again.
+        if (m_closing)
+            return;
+        m_download->setText(QStringLiteral("Tentar Novamente"));
+        m_download->setEnabled(true);
+        messenger().simple(this, QStringLiteral("Atualização"),
+            QStringLiteral("O download da atualização foi interrompido (%1% recebidos). Verifique sua conexão com a internet "
+                           "e clique em \"Tentar Novamente\".")
+                .arg(m_progress->value()),
+            MsgKind::Error);
+        return;
+    }
     hide();
     if (!vtx::TAtualizacaoPrograma::conferirArquivo(m_target, m_info.sha256)) {
         messenger().simple(this, QStringLiteral("Atualização Vantrix Studeo"),
@@ -215,8 +293,16 @@ void Tform_programatualiza::downloadTerminado()
         MsgKind::Question);
     accept();
     if (answer == MsgYes) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(m_target));
-        QApplication::quit();
+        // The program ends only when the installer really started.
+        const bool started = executor() ? executor()(m_target) : QDesktopServices::openUrl(QUrl::fromLocalFile(m_target));
+        if (started) {
+            QApplication::quit();
+        } else {
+            messenger().simple(parentWidget(), QStringLiteral("Atualização Vantrix Studeo"),
+                QStringLiteral("Não foi possível executar o arquivo de atualização. O arquivo se encontra na pasta "
+                               "\"Atualizacoes\"."),
+                MsgKind::Error);
+        }
     }
 }
 

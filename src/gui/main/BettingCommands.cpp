@@ -1,5 +1,7 @@
 #include "gui/main/BettingCommands.h"
 
+#include "gui/dialogs/extension/TFormApostar.h"
+#include "gui/plugins/PluginHost.h"
 #include "core/catalog/Games.h"
 #include "core/settings/DataPaths.h"
 #include "gui/dialogs/TFormTarefas.h"
@@ -126,26 +128,12 @@ bool BettingCommands::apostarNoSite()
     if (address.isEmpty())
         return false;
     if (!w.ini_config->ReadBool("Config", "msg_aposta", false)) {
-        QDialog notice(&w);
-        notice.setObjectName(QStringLiteral("TFormApostar"));
-        notice.setWindowTitle(QStringLiteral("Apostar"));
-        auto* text = new QLabel(QStringLiteral("Para iniciar sua aposta, é necessário ter instalado a extensão para o Chrome \"VTX "
-                                               "Apostas\". Clique na extensão e cole as dezenas."),
-            &notice);
-        text->setWordWrap(true);
-        auto* hide = new QCheckBox(QStringLiteral("Não exibir essa mensagem novamente"), &notice);
-        hide->setObjectName(QStringLiteral("ChkNaoExibir"));
-        auto* go = new QPushButton(QStringLiteral("Apostar"), &notice);
-        go->setObjectName(QStringLiteral("BtnApostar"));
-        QObject::connect(go, &QPushButton::clicked, &notice, &QDialog::accept);
-        auto* layout = new QVBoxLayout(&notice);
-        layout->addWidget(text);
-        layout->addWidget(hide);
-        layout->addWidget(go, 0, Qt::AlignRight);
+        const PluginHost* plugins = PluginHost::instance(&w);
+        TFormApostar notice(plugins ? plugins->enderecoExtensao() : QString(), &w);
         if (notice.exec() != QDialog::Accepted)
             return false;
         try {
-            w.ini_config->WriteBool("Config", "msg_aposta", hide->isChecked());
+            w.ini_config->WriteBool("Config", "msg_aposta", notice.naoExibir());
         } catch (const std::exception&) {
             // The notice simply shows again next time.
         }

@@ -21,6 +21,7 @@
 #include "gui/main/Tform_splash.h"
 #include "gui/main/UpdateCommands.h"
 #include "gui/main/Workspace.h"
+#include "gui/plugins/PluginHost.h"
 #include "gui/pages/ModulePage.h"
 #include "gui/pages/PageFactory.h"
 #include "gui/pages/estatisticas/EstatisticasPage.h"
@@ -184,6 +185,8 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
         chosen = box ? box->currentIndex() : 0;
     };
     appContext().progressBarColor = [this] { return gameColorOfShownPage(); };
+    // Plugins: pending updates, a ".pvt" on the command line, the "Plugins" menu and its manager.
+    PluginHost::instalar(this, m_splash);
 
     updateEditActions();
     m_memory->start();

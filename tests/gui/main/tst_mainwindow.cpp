@@ -136,9 +136,11 @@ private Q_SLOTS:
         trigger(QStringLiteral("menu_personalizado"));
         QVERIFY(w->customGameWindow()->isVisible());
         // Features of later modules are present but not yet available.
-        for (const char* name :
-            { "acao_exportar", "acao_gerar_time_mes", "menu_gerenciar_plugins" })
+        for (const char* name : { "acao_exportar", "acao_gerar_time_mes" })
             QVERIFY2(w->action(QString::fromLatin1(name)) && !enabled(name), name);
+        // The plugin manager and the extension window are always there.
+        for (const char* name : { "menu_gerenciar_plugins", "menu_extensao_vtx" })
+            QVERIFY2(enabled(name), name);
     }
 
     void moduleRegistry()

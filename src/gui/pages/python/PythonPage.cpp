@@ -4,6 +4,7 @@
 #include "engine/python/PythonScript.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/main/ModuleTable.h"
+#include "gui/pages/python/PythonCompletionList.h"
 #include "gui/pages/python/TPythonCompilador.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
@@ -12,7 +13,6 @@
 // QScintilla's headers use the bare signals/slots keywords, which this project switches off.
 #define signals Q_SIGNALS
 #define slots Q_SLOTS
-#include <Qsci/qsciapis.h>
 #include <Qsci/qscilexerpython.h>
 #undef signals
 #undef slots
@@ -96,9 +96,8 @@ PythonPage::PythonPage(QWidget* parent)
     m_editor->setIndentationsUseTabs(false);
     m_editor->setTabWidth(4);
     m_editor->setWrapMode(QsciScintilla::WrapWord);
-    m_editor->setAutoCompletionThreshold(1);
-    m_editor->setAutoCompletionSource(QsciScintilla::AcsAPIs);
-    m_apis = new QsciAPIs(lexer);
+    // The program's own list replaces the editor's word completion.
+    m_editor->setAutoCompletionSource(QsciScintilla::AcsNone);
     carregarFuncoes();
     pageLayout()->addWidget(m_editor, 1);
 
@@ -153,22 +152,16 @@ PythonPage::PythonPage(QWidget* parent)
 
 void PythonPage::carregarFuncoes()
 {
-    // One entry per line: name | text after the name | module.
-    QFile in;
+    // One entry per line: name | text after the name | module. Read once; a missing file leaves the
+    // list empty.
+    QList<PythonFunction> functions;
     try {
-        in.setFileName(QString::fromStdString(pathToUtf8(dataFile("Config\\python.func"))));
+        QFile in(QString::fromStdString(pathToUtf8(dataFile("Config\\python.func"))));
+        if (in.open(QIODevice::ReadOnly))
+            functions = PythonCompletionList::parse(QString::fromUtf8(in.readAll()));
     } catch (const std::exception&) {
-        return;
     }
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    for (const QString& line : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'))) {
-        const QStringList f = line.split(QLatin1Char('|'));
-        if (f.size() < 3 || f[0].trimmed().isEmpty())
-            continue;
-        m_apis->add(f[2].trimmed() + QLatin1Char('.') + f[0].trimmed() + f[1].trimmed());
-    }
-    m_apis->prepare();
+    m_completion = new PythonCompletionList(m_editor, functions);
 }
 
 void PythonPage::atualizarStatus()
@@ -317,6 +310,11 @@ bool PythonPage::executar()
     } catch (const std::exception& e) {
         messenger().simple(this, QStringLiteral("Python"), QString::fromStdString(e.what()), MsgKind::Error);
         return false;
+    }
+    // Stopped with "Parar": the script was not wrong, it was cut short.
+    if (run.interrompido) {
+        showCancelledMessage(this);
+        return true;
     }
     if (run.sucesso)
         messenger().simple(this, QStringLiteral("Python"), QStringLiteral("O script foi executado com sucesso"), MsgKind::Notice);

@@ -6,9 +6,10 @@ class QLabel;
 class QProcess;
 class QPushButton;
 class QsciScintilla;
-class QsciAPIs;
 
 namespace vtx::gui {
+
+class PythonCompletionList;
 
 // "Python": a script workbench. Scripts are edited with colouring and the completion list of the
 // program's "vtx" package, saved as ".vtxy", and run with the Python interpreter; what they print
@@ -23,6 +24,7 @@ public:
     bool runMainAction() override;
 
     QsciScintilla* editor() const { return m_editor; }
+    PythonCompletionList* completion() const { return m_completion; }
     const QString& arquivo() const { return m_file; }
 
     void novo();
@@ -47,7 +49,7 @@ private:
     void mostrarSaida(const QString& saida, bool sucesso);
 
     QsciScintilla* m_editor;
-    QsciAPIs* m_apis = nullptr;
+    PythonCompletionList* m_completion = nullptr;
     QLabel* m_nome;
     QLabel* m_linha;
     QLabel* m_coluna;

@@ -111,6 +111,7 @@ TOutputPython TPythonCompilador::Run(vtx::Progress* progress) const
     out.saida = lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     const bool normalEnd = !stopped && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
     out.sucesso = normalEnd && !vtx::PythonScript::contemErro(out.saida.toStdString());
+    out.interrompido = stopped;
     return out;
 }
 

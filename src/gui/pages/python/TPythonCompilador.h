@@ -15,6 +15,7 @@ namespace vtx::gui {
 struct TOutputPython {
     QString saida; // what the script printed, lines ended by CR LF
     bool sucesso = false;
+    bool interrompido = false; // stopped with "Parar": neither a success nor an error of the script
 };
 
 class TPythonCompilador {
