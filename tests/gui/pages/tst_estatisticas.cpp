@@ -6,6 +6,9 @@
 #include "core/settings/DataPaths.h"
 #include "gui/pages/estatisticas/EstatisticasPage.h"
 #include "gui/pages/estatisticas/TFormAulaEst.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/main/ModuleTable.h"
+#include "gui/pages/meusjogos/MeusJogosPage.h"
 #include "core/settings/TVTXINI.h"
 #include "gui/services/AppContext.h"
 #include "store/db/TABSVTX.h"
@@ -20,6 +23,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -438,6 +442,130 @@ private Q_SLOTS:
         groups->topLevelItem(0)->setSelected(true);
         QVERIFY(page.jgos_popmenuestExecute());
         QCOMPARE(fakes->clipboard.text(), QStringLiteral("01 02"));
+    }
+
+    void selectionGoesToMeusJogosOrTheClipboard()
+    {
+        EstatisticasPage page;
+        MeusJogosPage meusJogos;
+        const int target = moduleIndex("meusjogos");
+        page.setPageLookup([&](int index) -> ModulePage* { return index == target ? &meusJogos : nullptr; });
+        auto* memo = child<BetEditor>(&meusJogos, "meus_jogos_memo");
+        auto* game = child<QComboBox>(&meusJogos, "comb_meusjogos");
+        QSignalSpy shown(&page, &EstatisticasPage::abrirModuloSolicitado);
+
+        QVERIFY(!page.enviarParaMeusJogos()); // nothing selected
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Nenhuma linha selecionada"));
+        QVERIFY(page.jgos_est_gerarExecute());
+        auto* list = child<QTreeWidget>(&page, "estatistica_quadro");
+        list->topLevelItem(1)->setSelected(true); // 02
+        list->topLevelItem(0)->setSelected(true); // 01
+        list->topLevelItem(2)->setSelected(true); // 03
+        QVERIFY(page.enviarParaMeusJogos());
+        QCOMPARE(game->currentText(), QStringLiteral("Mega Sena"));
+        QCOMPARE(memo->text().trimmed(), QStringLiteral("01 02 03")); // one bet, ascending
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.last().at(0).toInt(), target);
+
+        // Groups: one line each, after the lines already there.
+        page.showTab(2);
+        QVERIFY(page.jgos_grupo_gerarExecute());
+        auto* groups = child<QTreeWidget>(&page, "est_grupos_quadro");
+        groups->topLevelItem(0)->setSelected(true);
+        groups->topLevelItem(1)->setSelected(true);
+        QVERIFY(page.enviarParaMeusJogos());
+        QStringList lines = memo->text().remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1), QStringLiteral("01 02"));
+
+        // Meus Jogos holds another game's lines: the question, and "no" keeps them.
+        game->setCurrentIndex(game->findText(QStringLiteral("Quina")));
+        memo->setText(QStringLiteral("01 02 03 04 05"));
+        fakes->messenger.enqueue(2);
+        QVERIFY(!page.enviarParaMeusJogos());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Meus Jogos"));
+        QCOMPARE(memo->text().trimmed(), QStringLiteral("01 02 03 04 05"));
+
+        // A grid row of a pattern tab: its draw's numbers, to the clipboard too.
+        page.showTab(4);
+        QVERIFY(page.gerarPadrao(4));
+        auto* contests = child<QTableWidget>(&page, "padrao_concursos_4");
+        contests->item(0, 1)->setSelected(true); // contest 104, any cell of the row
+        QVERIFY(page.jgos_popmenuestExecute());
+        QCOMPARE(fakes->clipboard.text(), QStringLiteral("01 07 12 22 32 42"));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Area de transfêrencia"));
+
+        // Hot and cold: the selected numbers as one bet.
+        page.showTab(EstatisticasPage::kAbaQuentesFrias);
+        QVERIFY(page.gerarQuentesFrias());
+        auto* hot = child<QTableWidget>(&page, "quentes_grade");
+        hot->item(5, 0)->setSelected(true);
+        hot->item(2, 0)->setSelected(true);
+        QVERIFY(page.jgos_popmenuestExecute());
+        QCOMPARE(fakes->clipboard.text(), QStringLiteral("03 06"));
+    }
+
+    void headerClickSortsGridsAsNumbers()
+    {
+        EstatisticasPage page;
+        page.showTab(4);
+        QVERIFY(page.gerarPadrao(4));
+        auto* sums = child<QTableWidget>(&page, "padrao_concursos_4");
+        // Sums 21, 66, 107, 116 (draws 101..104): as texts "107" < "116" < "21" < "66".
+        Q_EMIT sums->horizontalHeader()->sectionClicked(3);
+        QStringList column;
+        for (int r = 0; r < sums->rowCount(); ++r)
+            column << sums->item(r, 3)->text();
+        QCOMPARE(column, QStringList({ QStringLiteral("21"), QStringLiteral("66"), QStringLiteral("107"), QStringLiteral("116") }));
+        QCOMPARE(sums->item(0, 0)->text(), QStringLiteral("101")); // rows move whole
+        Q_EMIT sums->horizontalHeader()->sectionClicked(3);
+        QCOMPARE(sums->item(0, 3)->text(), QStringLiteral("116"));
+
+        QVERIFY(page.jgos_est_gerarExecute());
+        auto* list = child<QTreeWidget>(&page, "estatistica_quadro");
+        Q_EMIT list->header()->sectionClicked(0);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("01"));
+        Q_EMIT list->header()->sectionClicked(0);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("60"));
+    }
+
+    void ownBetInThePrizeZones()
+    {
+        EstatisticasPage page;
+        page.showTab(6);
+        auto* bet = child<QLineEdit>(&page, "zona_aposta");
+        auto* answer = child<QLabel>(&page, "zona_aposta_resultado");
+        for (const char* wrong : { "01 02 03 04 05", "01 01 02 03 04 05", "01 02 03 04 05 61", "abc" }) {
+            bet->setText(QString::fromLatin1(wrong));
+            QTest::mouseClick(child<QPushButton>(&page, "zona_aposta_posicao"), Qt::LeftButton);
+            QCOMPARE(fakes->messenger.last().title, QStringLiteral("Aposta inválida"));
+        }
+        // Any order: 60 59 ... 55 is the last combination.
+        bet->setText(QStringLiteral("60,59,58,57,56,55"));
+        QTest::mouseClick(child<QPushButton>(&page, "zona_aposta_posicao"), Qt::LeftButton);
+        QVERIFY(answer->text().contains(QStringLiteral("posição 50.063.860 de 50.063.860")));
+        QVERIFY(answer->text().contains(QStringLiteral("intervalo 10 (")));
+        // The four stored draws all lie in the first interval; 01 02 03 04 05 06 is draw 101.
+        QVERIFY(page.gerarZona());
+        bet->setText(QStringLiteral("07 05 04 03 02 01"));
+        QTest::mouseClick(child<QPushButton>(&page, "zona_aposta_posicao"), Qt::LeftButton);
+        QVERIFY(answer->text().contains(QStringLiteral("posição 2 de")));
+        QVERIFY(answer->text().contains(QStringLiteral("caíram 4 dos 4 sorteios")));
+        QVERIFY(answer->text().contains(QStringLiteral("concurso 101")));
+    }
+
+    void tutorialOnOpeningUnlessSeenOrHeadless()
+    {
+        vtxtest::TempSettings settings;
+        EstatisticasPage page;
+        QVERIFY(qEnvironmentVariableIsSet("VANTRIX_NO_TUTORIAL")); // the fakes keep tests unattended
+        page.activated(); // would block here otherwise
+        QCOMPARE(page.helpTopic(), QStringLiteral("modulo_estatisticas_frequencia.html"));
+        page.showTab(EstatisticasPage::kAbaCiclo);
+        QCOMPARE(page.helpTopic(), QStringLiteral("modulo_estatisticas_ciclo.html"));
+        QVERIFY(QFile::exists(QStringLiteral(VTX_SOURCE_DIR "/data/help/modulo_estatisticas_ciclo.html")));
+        page.showTab(EstatisticasPage::kAbaQuentesFrias);
+        QVERIFY(QFile::exists(QStringLiteral(VTX_SOURCE_DIR "/data/help/") + page.helpTopic()));
     }
 
     void tutorialShownOnceUntilUnderstood()

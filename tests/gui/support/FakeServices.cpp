@@ -10,6 +10,8 @@ FakeServices::FakeServices()
     context.fileDialogs = &fileDialogs;
     context.clipboard = &clipboard;
     vtx::gui::setAppContext(context);
+    // No modal lesson waits for a click that never comes.
+    qputenv("VANTRIX_NO_TUTORIAL", "1");
 }
 
 FakeServices::~FakeServices()

@@ -216,4 +216,24 @@ ExportacaoAba CycleHotColdTabs::exportacao(int tab) const
     return e;
 }
 
+QAbstractItemView* CycleHotColdTabs::listaDeDezenas(int tab) const
+{
+    return tab == kAbaCiclo ? m_cycleGrid : m_hotColdGrid;
+}
+
+// A cycle row gives the numbers that closed it (or, open, those still missing); the hot and cold
+// grid gives one line of the selected numbers.
+QStringList CycleHotColdTabs::selecao(int tab) const
+{
+    if (tab == kAbaCiclo)
+        return rowLines(m_cycleGrid, 5);
+    const QStringList numbers = rowLines(m_hotColdGrid, 0);
+    if (numbers.isEmpty())
+        return {};
+    QList<int> all;
+    for (const QString& n : numbers)
+        all << n.toInt();
+    return { betLine(all) };
+}
+
 } // namespace vtx::gui

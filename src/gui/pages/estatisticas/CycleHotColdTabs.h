@@ -22,6 +22,8 @@ public:
     QWidget* build(int tab) override;
     void clear(int tab) override;
     ExportacaoAba exportacao(int tab) const override;
+    QAbstractItemView* listaDeDezenas(int tab) const override;
+    QStringList selecao(int tab) const override;
 
     bool gerarCiclo();
     bool gerarQuentesFrias();

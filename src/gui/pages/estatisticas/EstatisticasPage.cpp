@@ -11,6 +11,9 @@
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 #include "gui/pages/estatisticas/ZoneTab.h"
 #include "gui/services/AppContext.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/estatisticas/TFormAulaEst.h"
 #include "gui/services/DocumentFolders.h"
 #include "print/exports/TableExport.h"
 
@@ -20,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -137,7 +141,20 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
     for (QTableWidget* grid : findChildren<QTableWidget*>()) {
         grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
         grid->horizontalHeader()->setStretchLastSection(true);
+        // Grids sorted by Qt itself, the Colunas matrix and the file's interval list (whose rows
+        // match the intervals by position) keep their order.
+        const QString name = grid->objectName();
+        if (!grid->isSortingEnabled() && name != QLatin1String("colunas_jogos")
+            && name != QLatin1String("zona_lista_posicoes"))
+            sortOnHeaderClick(grid);
     }
+    for (QTreeWidget* list : findChildren<QTreeWidget*>())
+        if (list != m_catalogue)
+            sortOnHeaderClick(list);
+    for (int tab = 0; tab < kAbas; ++tab)
+        if (m_familyOf[tab])
+            if (QAbstractItemView* list = m_familyOf[tab]->listaDeDezenas(tab))
+                addListMenu(list);
     if (!appContext().frequency)
         appContext().frequency = this;
 }
@@ -169,8 +186,21 @@ QString EstatisticasPage::title() const
 
 QString EstatisticasPage::helpTopic() const
 {
+    // The two statistics beyond the original eighteen have their own pages.
+    if (openTab() == kAbaCiclo)
+        return QStringLiteral("modulo_estatisticas_ciclo.html");
+    if (openTab() == kAbaQuentesFrias)
+        return QStringLiteral("modulo_estatisticas_quentes_frias.html");
     const std::string_view topic = statisticsHelpTopic(openTab());
     return QString::fromUtf8(topic.data(), static_cast<qsizetype>(topic.size()));
+}
+
+void EstatisticasPage::activated()
+{
+    // Headless test runs set VANTRIX_NO_TUTORIAL: nobody is there to confirm a modal lesson.
+    if (qEnvironmentVariableIsSet("VANTRIX_NO_TUTORIAL"))
+        return;
+    TFormAulaEst::mostrarSeNecessario(window(), GamePageSupport::settingsFile());
 }
 
 void EstatisticasPage::showTab(int tab)
@@ -282,7 +312,81 @@ void EstatisticasPage::ordenar_ocorrenciaChange()
 
 bool EstatisticasPage::jgos_popmenuestExecute()
 {
-    return m_frequency->copiarSelecao(openTab());
+    const int tab = openTab();
+    if (tab == FrequencyTabs::kFrequencia || tab == FrequencyTabs::kAtrasos || tab == FrequencyTabs::kGrupos)
+        return m_frequency->copiarSelecao(tab);
+    // The other lists copy one bet line per selected row.
+    const QStringList lines = tab >= 0 && tab < kAbas && m_familyOf[tab] ? m_familyOf[tab]->selecao(tab) : QStringList();
+    if (lines.isEmpty())
+        return false;
+    clipboard().setText(lines.join(QLatin1Char('\n')));
+    showMessage(this, TTextosEstatisticas::copiado());
+    return true;
+}
+
+void EstatisticasPage::addListMenu(QAbstractItemView* list)
+{
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, [this, list](const QPoint& at) {
+        const int tab = openTab();
+        const bool chosen = m_familyOf[tab] && !m_familyOf[tab]->selecao(tab).isEmpty();
+        QMenu menu(this);
+        QAction* copy = menu.addAction(QStringLiteral("Copiar dezenas selecionadas"));
+        copy->setObjectName(QStringLiteral("jgos_popmenuest"));
+        copy->setEnabled(chosen);
+        QAction* send = menu.addAction(QStringLiteral("Enviar para Meus Jogos"));
+        send->setObjectName(QStringLiteral("jgos_enviar_meusjogos"));
+        send->setEnabled(chosen);
+        QAction* picked = menu.exec(list->viewport()->mapToGlobal(at));
+        if (picked == copy)
+            jgos_popmenuestExecute();
+        else if (picked == send)
+            enviarParaMeusJogos();
+    });
+}
+
+bool EstatisticasPage::enviarParaMeusJogos()
+{
+    const int tab = openTab();
+    const QStringList lines = tab >= 0 && tab < kAbas && m_familyOf[tab] ? m_familyOf[tab]->selecao(tab) : QStringList();
+    if (lines.isEmpty()) {
+        messenger().simple(this, QStringLiteral("Nenhuma linha selecionada"),
+            QStringLiteral("Selecione na lista as dezenas ou os grupos que deseja enviar para Meus Jogos."), MsgKind::Notice);
+        return false;
+    }
+    const int target = moduleIndex("meusjogos");
+    const ModuleImport::PageLookup pages = m_pages ? m_pages : ModuleImport::mainWindowPages(this);
+    ModulePage* meusJogos = pages ? pages(target) : nullptr;
+    BetEditor* editor = meusJogos ? meusJogos->currentEditor() : nullptr;
+    if (!editor) {
+        messenger().simple(this, QStringLiteral("Meus Jogos"), QStringLiteral("O módulo Meus Jogos não está disponível."),
+            MsgKind::Error);
+        return false;
+    }
+    // Meus Jogos empties its lines when its game changes: ask before another game's lines go.
+    const QString game = qs(m_ranges->gameName(tab));
+    if (QComboBox* selector = meusJogos->gameSelector()) {
+        const int index = selector->findText(game);
+        if (index >= 0 && index != selector->currentIndex()) {
+            if (!editor->text().trimmed().isEmpty()
+                && messenger().simple(this, QStringLiteral("Meus Jogos"),
+                       QStringLiteral("Meus Jogos tem jogos da %1, que serão apagados ao trocar para a %2. Deseja continuar?")
+                           .arg(selector->currentText(), game),
+                       MsgKind::Question)
+                    != MsgYes)
+                return false;
+            selector->setCurrentIndex(index);
+        }
+    }
+    QString text = editor->text();
+    text.remove(QLatin1Char('\r'));
+    while (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (!text.trimmed().isEmpty())
+        text += QLatin1Char('\n');
+    editor->setText(text + lines.join(QLatin1Char('\n')));
+    Q_EMIT abrirModuloSolicitado(target);
+    return true;
 }
 
 void EstatisticasPage::jgos_est_ordgeralExecute()

@@ -3,9 +3,11 @@
 #include "gui/pages/ModulePage.h"
 #include "gui/pages/estatisticas/StatisticsRanges.h"
 #include "gui/services/FrequencySource.h"
+#include "gui/services/ModuleImport.h"
 
 #include <memory>
 
+class QAbstractItemView;
 class QLabel;
 class QLineEdit;
 class QTabWidget;
@@ -41,6 +43,8 @@ public:
 
     QString title() const override;
     QString helpTopic() const override;
+    // Opening the page: the tutorial "Como funciona?" until it was confirmed once.
+    void activated() override;
     bool toggleListPanel() override;
     bool hideListPanel() override;
     void resetWorkspace() override;
@@ -92,6 +96,12 @@ public:
     // "Copiar": the numbers (Frequência, Atrasos) or groups (Grupos) of the selected rows of the
     // shown tab's list go to the clipboard. False when no row is selected.
     bool jgos_popmenuestExecute();
+    // "Enviar para Meus Jogos": the selected numbers or groups of the shown tab's list become
+    // lines of Meus Jogos (its game set to the tab's game), and Meus Jogos is asked to be shown.
+    // False when nothing is selected, Meus Jogos cannot be reached or the user declined.
+    bool enviarParaMeusJogos();
+    // Where Meus Jogos is found (the main window's pages unless a test sets another lookup).
+    void setPageLookup(ModuleImport::PageLookup pages) { m_pages = std::move(pages); }
     void jgos_est_ordgeralExecute();
     void jgos_atraso_geralExecute();
     void ordenar_ocorrenciaChange();
@@ -109,11 +119,15 @@ Q_SIGNALS:
     void atualizarResultadosSolicitado(int game);
     // The page title changed (another tab was opened, also from the statistics list).
     void tituloAlterado(const QString& titulo);
+    // Another module should be shown (Meus Jogos after lines were sent to it).
+    void abrirModuloSolicitado(int pageIndex);
 
 private:
     // Writes an export table through the save dialog (or to `file`); false when empty or failed,
     // with the table's empty message shown for an empty table.
     bool exportar(const ExportacaoAba& e, const QString& file);
+    // The pop-up menu of a list of numbers or groups: copy and send to Meus Jogos.
+    void addListMenu(QAbstractItemView* list);
 
     QLineEdit* m_search;
     QWidget* m_listPanel;
@@ -130,6 +144,7 @@ private:
     std::unique_ptr<CycleHotColdTabs> m_cycles;
     // The family that owns each tab (none for a tab still in construction).
     StatisticsTabFamily* m_familyOf[kAbas] = {};
+    ModuleImport::PageLookup m_pages;
 };
 
 } // namespace vtx::gui

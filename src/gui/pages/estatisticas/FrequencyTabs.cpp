@@ -16,7 +16,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPieSeries>
 #include <QPushButton>
 #include <QRadioButton>
@@ -104,7 +103,6 @@ QWidget* FrequencyTabs::buildBars(int tab, const BarsNames& names)
     l->addLayout(body, 1);
     connect(generate, &QPushButton::clicked, this, [this, tab] { gerarBarras(tab); });
     connect(b.order, &QComboBox::currentIndexChanged, this, [this, tab] { ordenarBarras(tab); });
-    addCopyMenu(b.list, tab);
     return w;
 }
 
@@ -149,7 +147,6 @@ QWidget* FrequencyTabs::buildGroups()
     body->addWidget(m_groupChart, 1);
     l->addLayout(body, 1);
     connect(generate, &QPushButton::clicked, this, [this] { gerarGrupos(); });
-    addCopyMenu(m_groupList, kGrupos);
     return tab;
 }
 
@@ -179,19 +176,6 @@ QWidget* FrequencyTabs::buildOccurrence()
     return tab;
 }
 
-void FrequencyTabs::addCopyMenu(QTreeWidget* list, int tab)
-{
-    list->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(list, &QWidget::customContextMenuRequested, this, [this, list, tab](const QPoint& at) {
-        QMenu menu(m_page);
-        QAction* copy = menu.addAction(QStringLiteral("Copiar dezenas selecionadas"));
-        copy->setObjectName(QStringLiteral("jgos_popmenuest"));
-        copy->setEnabled(!list->selectedItems().isEmpty());
-        if (menu.exec(list->viewport()->mapToGlobal(at)) == copy)
-            copiarSelecao(tab);
-    });
-}
-
 bool FrequencyTabs::keepsRange(int tab) const
 {
     const QTreeWidget* list = listOf(tab);
@@ -201,6 +185,47 @@ bool FrequencyTabs::keepsRange(int tab) const
 QTreeWidget* FrequencyTabs::listOf(int tab) const
 {
     return tab == kFrequencia ? m_bars[0].list : tab == kAtrasos ? m_bars[1].list : tab == kGrupos ? m_groupList : nullptr;
+}
+
+QAbstractItemView* FrequencyTabs::listaDeDezenas(int tab) const
+{
+    if (tab == kOcorrencia)
+        return m_occurrenceGrid;
+    return listOf(tab);
+}
+
+QStringList FrequencyTabs::selecao(int tab) const
+{
+    if (tab == kOcorrencia) {
+        QList<int> numbers;
+        for (int row : selectedRows(m_occurrenceGrid))
+            if (const QTableWidgetItem* item = m_occurrenceGrid->item(row, 0))
+                numbers << item->text().toInt();
+        return numbers.isEmpty() ? QStringList() : QStringList { betLine(numbers) };
+    }
+    QTreeWidget* list = listOf(tab);
+    if (!list)
+        return {};
+    QList<QTreeWidgetItem*> chosen = list->selectedItems();
+    std::sort(chosen.begin(), chosen.end(), [list](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return list->indexOfTopLevelItem(a) < list->indexOfTopLevelItem(b);
+    });
+    if (chosen.isEmpty())
+        return {};
+    if (tab == kGrupos) {
+        QStringList lines;
+        for (QTreeWidgetItem* item : chosen) {
+            QList<int> numbers;
+            for (const QString& n : item->text(1).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                numbers << n.toInt();
+            lines << betLine(numbers);
+        }
+        return lines;
+    }
+    QList<int> numbers;
+    for (QTreeWidgetItem* item : chosen)
+        numbers << item->text(0).toInt();
+    return { betLine(numbers) };
 }
 
 bool FrequencyTabs::gerarBarras(int tab)

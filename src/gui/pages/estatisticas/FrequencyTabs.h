@@ -38,6 +38,10 @@ public:
     QWidget* build(int tab) override;
     void clear(int tab) override;
     ExportacaoAba exportacao(int tab) const override;
+    QAbstractItemView* listaDeDezenas(int tab) const override;
+    // Frequência and Atrasos: one line of the selected numbers; Grupos: one line per group;
+    // Ocorrência: one line of the selected numbers.
+    QStringList selecao(int tab) const override;
     // A list with results keeps its range when its tab is opened again.
     bool keepsRange(int tab) const;
     // The frequency controls back to their first state.
@@ -80,7 +84,6 @@ private:
     QWidget* buildBars(int tab, const BarsNames& names);
     QWidget* buildGroups();
     QWidget* buildOccurrence();
-    void addCopyMenu(QTreeWidget* list, int tab);
     QTreeWidget* listOf(int tab) const;
 
     BarsTab m_bars[2];

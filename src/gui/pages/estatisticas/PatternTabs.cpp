@@ -265,4 +265,14 @@ bool PatternTabs::totais(int tab, ExportacaoAba& out) const
     return true;
 }
 
+QAbstractItemView* PatternTabs::listaDeDezenas(int tab) const
+{
+    return m_tabs[tab].contests;
+}
+
+QStringList PatternTabs::selecao(int tab) const
+{
+    return m_tabs[tab].contests ? rowLines(m_tabs[tab].contests, 2) : QStringList();
+}
+
 } // namespace vtx::gui

@@ -30,6 +30,8 @@ public:
     QWidget* build(int tab) override;
     void clear(int tab) override;
     ExportacaoAba exportacao(int tab) const override;
+    QAbstractItemView* listaDeDezenas(int tab) const override;
+    QStringList selecao(int tab) const override;
 
     bool gerar(int tab);
     // The totals grid of a pattern tab (the second export of those tabs). False when `tab` is no

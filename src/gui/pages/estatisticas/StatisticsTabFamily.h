@@ -9,7 +9,9 @@
 #include "gui/pages/estatisticas/StatisticsRanges.h"
 
 #include <QObject>
+#include <QStringList>
 
+class QAbstractItemView;
 class QWidget;
 
 namespace vtx::gui {
@@ -35,6 +37,19 @@ public:
     // Empties what a tab shows (its game changed or the workspace was reset).
     virtual void clear(int tab) = 0;
     virtual ExportacaoAba exportacao(int tab) const = 0;
+    // The list or grid of a tab whose rows hold numbers or groups (copied and sent to Meus Jogos
+    // from its pop-up menu); null when the tab has none.
+    virtual QAbstractItemView* listaDeDezenas(int tab) const
+    {
+        (void)tab;
+        return nullptr;
+    }
+    // The selected rows of that list as bet lines ("01 02 03"), in list order; empty when none.
+    virtual QStringList selecao(int tab) const
+    {
+        (void)tab;
+        return {};
+    }
 
 protected:
     // Parent of messages, dialogs and progress windows.

@@ -10,6 +10,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
+#include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QTreeWidget>
 #include <QValueAxis>
@@ -139,6 +141,124 @@ void clearChart(QChartView* view)
     QChart* old = view->chart();
     view->setChart(new QChart);
     delete old;
+}
+
+QList<int> selectedRows(const QTableWidget* grid)
+{
+    QList<int> rows;
+    for (const QTableWidgetItem* item : grid->selectedItems())
+        if (!rows.contains(item->row()))
+            rows << item->row();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QStringList rowLines(const QTableWidget* grid, int column)
+{
+    static const QRegularExpression notDigits(QStringLiteral("[^0-9]+"));
+    QStringList lines;
+    for (int row : selectedRows(grid))
+        if (const QTableWidgetItem* item = grid->item(row, column)) {
+            QList<int> numbers;
+            for (const QString& n : item->text().split(notDigits, Qt::SkipEmptyParts))
+                numbers << n.toInt();
+            if (!numbers.isEmpty())
+                lines << betLine(numbers);
+        }
+    return lines;
+}
+
+QString betLine(QList<int> numbers)
+{
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    QStringList parts;
+    for (int n : numbers)
+        parts << QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    return parts.join(QLatin1Char(' '));
+}
+
+namespace {
+
+// Whole numbers, decimals with a comma ("12,50") or a point; nullopt-like false for other texts.
+bool numberOf(const QString& text, double& value)
+{
+    static const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    bool ok = false;
+    const QString t = text.trimmed();
+    value = brazil.toDouble(t, &ok);
+    if (!ok)
+        value = t.toDouble(&ok);
+    return ok;
+}
+
+bool cellLess(const QTableWidgetItem* a, const QTableWidgetItem* b)
+{
+    const QString ta = a ? a->text() : QString();
+    const QString tb = b ? b->text() : QString();
+    double na = 0;
+    double nb = 0;
+    const bool aNumber = numberOf(ta, na);
+    const bool bNumber = numberOf(tb, nb);
+    if (aNumber && bNumber)
+        return na < nb;
+    if (aNumber != bNumber)
+        return aNumber; // numbers before texts
+    return QString::localeAwareCompare(ta, tb) < 0;
+}
+
+Qt::SortOrder nextOrder(QHeaderView* header, int column)
+{
+    const bool again = header->isSortIndicatorShown() && header->sortIndicatorSection() == column
+        && header->sortIndicatorOrder() == Qt::AscendingOrder;
+    return again ? Qt::DescendingOrder : Qt::AscendingOrder;
+}
+
+} // namespace
+
+void sortRows(QTableWidget* grid, int column, Qt::SortOrder order)
+{
+    const int rows = grid->rowCount();
+    const int columns = grid->columnCount();
+    if (column < 0 || column >= columns || rows < 2)
+        return;
+    std::vector<std::vector<QTableWidgetItem*>> taken(
+        static_cast<std::size_t>(rows), std::vector<QTableWidgetItem*>(static_cast<std::size_t>(columns)));
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            taken[std::size_t(r)][std::size_t(c)] = grid->takeItem(r, c);
+    const auto key = std::size_t(column);
+    std::stable_sort(taken.begin(), taken.end(), [&](const auto& a, const auto& b) {
+        return order == Qt::AscendingOrder ? cellLess(a[key], b[key]) : cellLess(b[key], a[key]);
+    });
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            grid->setItem(r, c, taken[std::size_t(r)][std::size_t(c)]);
+}
+
+void sortOnHeaderClick(QTableWidget* grid)
+{
+    QHeaderView* header = grid->horizontalHeader();
+    header->setSectionsClickable(true);
+    QObject::connect(header, &QHeaderView::sectionClicked, grid, [grid, header](int column) {
+        const Qt::SortOrder order = nextOrder(header, column);
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(column, order);
+        sortRows(grid, column, order);
+    });
+}
+
+void sortOnHeaderClick(QTreeWidget* list)
+{
+    QHeaderView* header = list->header();
+    header->setSectionsClickable(true);
+    QObject::connect(header, &QHeaderView::sectionClicked, list, [list, header](int column) {
+        const Qt::SortOrder order = nextOrder(header, column);
+        header->setSortIndicatorShown(true);
+        header->setSortIndicator(column, order);
+        // The list texts carry leading zeros: text order is number order.
+        list->sortItems(column, order);
+    });
 }
 
 int showMessage(QWidget* owner, const MensagemEstatistica& m)

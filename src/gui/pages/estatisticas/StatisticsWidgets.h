@@ -9,6 +9,7 @@
 #include "gui/services/TLoadingWait.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 
 class QChartView;
 class QLabel;
+class QTableWidget;
 class QTableWidgetItem;
 class QTreeWidget;
 class QValueAxis;
@@ -51,6 +53,20 @@ void showBars(QChartView* view, const std::vector<LinhaDezena>& bars, const QCol
 void clearChart(QChartView* view);
 // A statistics message through the page's message dialog; answers the button pressed.
 int showMessage(QWidget* owner, const MensagemEstatistica& m);
+
+// The selected rows of a grid, top to bottom, each once.
+QList<int> selectedRows(const QTableWidget* grid);
+// Each selected row's numbers (the numbers in the text of `column`) as a bet line, top to bottom.
+QStringList rowLines(const QTableWidget* grid, int column);
+// Numbers as a bet line: ascending, two digits, one blank between ("04 15 23").
+QString betLine(QList<int> numbers);
+// A click on a column header sorts the rows by that column, ascending then descending on the next
+// click; numbers (also "12,50") compare as numbers, other texts alphabetically. Grids whose order
+// the tab itself keeps (the Colunas matrix, the list of file intervals) are not given this.
+void sortOnHeaderClick(QTableWidget* grid);
+void sortOnHeaderClick(QTreeWidget* list);
+// Sorts a grid's rows by one column as a header click does.
+void sortRows(QTableWidget* grid, int column, Qt::SortOrder order);
 
 // The busy indicator over a grid fill of the user-interface thread (thousands of rows).
 class BusyFill {

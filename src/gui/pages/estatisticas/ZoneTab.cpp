@@ -61,6 +61,19 @@ QWidget* ZoneTab::build(int)
     opts->addStretch(1);
     opts->addWidget(generate);
     l->addLayout(opts);
+    auto* betRow = new QHBoxLayout;
+    m_bet = named(new QLineEdit(w), "zona_aposta");
+    m_bet->setPlaceholderText(QStringLiteral("04 15 23 38 41 57"));
+    auto* locate = named(new QPushButton(QStringLiteral("Posição da Aposta"), w), "zona_aposta_posicao");
+    locate->setToolTip(QStringLiteral("Mostra em que posição e intervalo das combinações está a sua aposta"));
+    betRow->addWidget(new QLabel(QStringLiteral("Minha aposta (6 dezenas):"), w));
+    betRow->addWidget(m_bet, 1);
+    betRow->addWidget(locate);
+    l->addLayout(betRow);
+    m_betResult = resultLabel(w, "zona_aposta_resultado");
+    l->addWidget(m_betResult);
+    connect(locate, &QPushButton::clicked, this, [this] { posicaoAposta(m_bet->text()); });
+    connect(m_bet, &QLineEdit::returnPressed, this, [this] { posicaoAposta(m_bet->text()); });
     auto* pages = named(new QTabWidget(w), "pagina_zona");
     m_chart = named(new QChartView(pages), "zona_grafico");
     m_chart->setMinimumHeight(260);
@@ -254,11 +267,30 @@ bool ZoneTab::gerar()
     return true;
 }
 
+bool ZoneTab::posicaoAposta(const QString& aposta)
+{
+    const std::optional<CombinacaoMega> c = TZonaPremiada::lerAposta(aposta.trimmed().toStdString());
+    if (!c) {
+        showMessage(m_page, TZonaPremiada::apostaInvalida());
+        return false;
+    }
+    const PosicaoAposta p
+        = TZonaPremiada::posicaoAposta(*c, m_sets->currentText().toInt(), m_result.posicoes.empty() ? nullptr : &m_result);
+    m_betResult->setText(qs(TZonaPremiada::textoAposta(p)).toHtmlEscaped());
+    // The bet's interval stands out in the intervals grid.
+    for (int row = 0; row < m_intervalGrid->rowCount(); ++row)
+        for (int column = 0; column < m_intervalGrid->columnCount(); ++column)
+            if (QTableWidgetItem* item = m_intervalGrid->item(row, column))
+                item->setBackground(row == p.intervalo - 1 ? QBrush(QColor(0xFF, 0xF2, 0xA8)) : QBrush());
+    return true;
+}
+
 void ZoneTab::clear(int)
 {
     m_result = {};
     m_positions->setRowCount(0);
     m_intervalGrid->setRowCount(0);
+    m_betResult->clear();
     clearChart(m_chart);
 }
 
@@ -268,6 +300,16 @@ ExportacaoAba ZoneTab::exportacao(int) const
     e.vazia = m_result.posicoes.empty();
     e.tabela = TZonaPremiada::exportacao(m_result);
     return e;
+}
+
+QAbstractItemView* ZoneTab::listaDeDezenas(int) const
+{
+    return m_positions;
+}
+
+QStringList ZoneTab::selecao(int) const
+{
+    return rowLines(m_positions, 1);
 }
 
 } // namespace vtx::gui

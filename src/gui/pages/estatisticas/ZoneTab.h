@@ -13,6 +13,7 @@
 
 class QChartView;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QTableWidget;
@@ -29,11 +30,15 @@ public:
     QWidget* build(int tab) override;
     void clear(int tab) override;
     ExportacaoAba exportacao(int tab) const override;
+    QAbstractItemView* listaDeDezenas(int tab) const override;
+    QStringList selecao(int tab) const override;
 
     bool gerar();
     void adicionarIntervalo(qint64 inicio, qint64 fim);
     // The file of the combinations of the listed position intervals. False when refused or failed.
     bool gravarPosicionado(const QString& file);
+    // "Posição da Aposta": where the player's own six numbers fall, beside the processed draws.
+    bool posicaoAposta(const QString& aposta);
 
 private:
     void removerIntervalo();
@@ -47,6 +52,8 @@ private:
     QLineEdit* m_file = nullptr;
     QSpinBox* m_from = nullptr;
     QSpinBox* m_to = nullptr;
+    QLineEdit* m_bet = nullptr;
+    QLabel* m_betResult = nullptr;
     std::vector<IntervaloPosicao> m_intervals;
     ResultadoZona m_result;
 };
