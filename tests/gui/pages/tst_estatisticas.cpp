@@ -9,6 +9,9 @@
 #include "gui/editor/BetEditor.h"
 #include "gui/main/ModuleTable.h"
 #include "gui/pages/meusjogos/MeusJogosPage.h"
+#include "print/PdfText.h"
+#include "print/reports/ReportDocument.h"
+#include "print/reports/ReportPresenter.h"
 #include "core/settings/TVTXINI.h"
 #include "gui/services/AppContext.h"
 #include "store/db/TABSVTX.h"
@@ -26,6 +29,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QPdfWriter>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -47,6 +52,20 @@ template <class T> T* child(QWidget* w, const char* name)
     if (!c)
         qFatal("missing widget %s", name);
     return c;
+}
+class RecordingPresenter final : public vtx::print::ReportPresenter {
+public:
+    QStringList previews;
+    void preview(const vtx::print::ReportDocument& report, QWidget*) override { previews.append(report.plainText()); }
+    bool print(const vtx::print::ReportDocument&, QWidget*) override { return true; }
+};
+QString pdfText(const QString& file)
+{
+    bool ok = false;
+    QStringList pages;
+    for (const vtxtest::PdfPage& p : vtxtest::readPdf(file.toStdString(), &ok))
+        pages << p.text();
+    return ok ? pages.join(QLatin1Char('\n')) : QStringLiteral("(pdftotext failed)");
 }
 QStringList rowsOf(QTreeWidget* list)
 {
@@ -566,6 +585,59 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(QStringLiteral(VTX_SOURCE_DIR "/data/help/modulo_estatisticas_ciclo.html")));
         page.showTab(EstatisticasPage::kAbaQuentesFrias);
         QVERIFY(QFile::exists(QStringLiteral(VTX_SOURCE_DIR "/data/help/") + page.helpTopic()));
+    }
+
+    void listPreviewChartPrintAndPdfReports()
+    {
+        RecordingPresenter presenter;
+        vtx::print::setReportPresenter(&presenter);
+        EstatisticasPage page;
+        QTemporaryDir dir;
+
+        QVERIFY(!page.visualizarLista()); // nothing generated yet
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem Concursos"));
+        QVERIFY(page.jgos_est_gerarExecute());
+        QVERIFY(page.visualizarLista());
+        QCOMPARE(presenter.previews.size(), 1);
+        QVERIFY(presenter.previews.last().contains(QStringLiteral("Estatísticas da Mega Sena")));
+        QVERIFY(presenter.previews.last().contains(QStringLiteral("Estatística do(s) concurso(s) 101 ao 104")));
+        QVERIFY(presenter.previews.last().contains(QStringLiteral("0004")));
+        {
+            const QString file = dir.filePath(QStringLiteral("grafico.pdf"));
+            QPdfWriter writer(file);
+            QCOMPARE(page.imprimirGrafico(writer), 1);
+        }
+        QVERIFY(pdfText(dir.filePath(QStringLiteral("grafico.pdf"))).contains(QStringLiteral("Mega Sena")));
+
+        // Região Demarcada, with and without the per-draw analysis; the "open it?" answered no.
+        page.showTab(7);
+        child<QComboBox>(&page, "regiao_cor")->setCurrentIndex(1);
+        page.pintarCaixa(1);
+        QVERIFY(!page.exportarPdfRegiao(dir.filePath(QStringLiteral("vazio.pdf"))));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem dados para exportar"));
+        QVERIFY(page.gerarRegiao());
+        fakes->messenger.enqueue(2);
+        const QString full = dir.filePath(QStringLiteral("regiao.pdf"));
+        QVERIFY(page.exportarPdfRegiao(full));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("PDF Gerado"));
+        QVERIFY(pdfText(full).contains(QStringLiteral("Análise por Concurso")));
+        child<QCheckBox>(&page, "check_analise_regiao")->setChecked(false);
+        fakes->messenger.enqueue(2);
+        const QString totals = dir.filePath(QStringLiteral("regiao_geral.pdf"));
+        QVERIFY(page.exportarPdfRegiao(totals));
+        QVERIFY(pdfText(totals).contains(QStringLiteral("Resultado Geral")));
+        QVERIFY(!pdfText(totals).contains(QStringLiteral("Análise")));
+
+        // Zona Premiada and Lotomania (no Lotomania draws stored).
+        page.showTab(6);
+        QVERIFY(page.gerarZona());
+        fakes->messenger.enqueue(2);
+        const QString zone = dir.filePath(QStringLiteral("zona.pdf"));
+        QVERIFY(page.exportarPdfZona(zone));
+        QVERIFY(pdfText(zone).contains(QStringLiteral("01 02 03 04 05 06")));
+        QVERIFY(!page.exportarPdfLotomania(dir.filePath(QStringLiteral("l.pdf"))));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem dados para exportar"));
+        vtx::print::setReportPresenter(nullptr);
     }
 
     void tutorialShownOnceUntilUnderstood()

@@ -23,6 +23,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollArea>
@@ -61,6 +63,22 @@ EstatisticasPage::EstatisticasPage(QWidget* parent)
     auto* exportButton = named(new QPushButton(QStringLiteral("Exportar ..."), this), "botao_exportar");
     searchRow->addWidget(exportButton);
     connect(exportButton, &QPushButton::clicked, this, [this] { exportarAbaAtual(); });
+    auto* printButton = named(new QPushButton(QStringLiteral("Imprimir ..."), this), "botao_imprimir");
+    auto* printMenu = new QMenu(printButton);
+    QAction* preview = printMenu->addAction(QStringLiteral("Visualizar Lista"));
+    preview->setObjectName(QStringLiteral("jgos_est_preview"));
+    QAction* printChart = printMenu->addAction(QStringLiteral("Imprimir Gráfico"));
+    printChart->setObjectName(QStringLiteral("jgos_est_printgraph"));
+    // The list preview is of Frequência and Atrasos; the chart print adds Grupos.
+    connect(printMenu, &QMenu::aboutToShow, this, [this, preview, printChart] {
+        const int tab = openTab();
+        preview->setEnabled(tab == FrequencyTabs::kFrequencia || tab == FrequencyTabs::kAtrasos);
+        printChart->setEnabled(tab == FrequencyTabs::kFrequencia || tab == FrequencyTabs::kAtrasos || tab == FrequencyTabs::kGrupos);
+    });
+    connect(preview, &QAction::triggered, this, [this] { visualizarLista(); });
+    connect(printChart, &QAction::triggered, this, &EstatisticasPage::imprimirGraficoNaImpressora);
+    printButton->setMenu(printMenu);
+    searchRow->addWidget(printButton);
     pageLayout()->addLayout(searchRow);
 
     m_listPanel = named(new QWidget(this), "RzPnEstatisticas");
@@ -467,6 +485,52 @@ bool EstatisticasPage::gerarCiclo()
 bool EstatisticasPage::gerarQuentesFrias()
 {
     return m_cycles->gerarQuentesFrias();
+}
+
+// --- reports ------------------------------------------------------------------------------------
+
+bool EstatisticasPage::visualizarLista()
+{
+    const int tab = openTab();
+    if (tab != FrequencyTabs::kFrequencia && tab != FrequencyTabs::kAtrasos) {
+        showMessage(this, TTextosEstatisticas::semConcursos());
+        return false;
+    }
+    return m_frequency->visualizarLista(tab);
+}
+
+int EstatisticasPage::imprimirGrafico(QPagedPaintDevice& device)
+{
+    return m_frequency->imprimirGrafico(openTab(), device);
+}
+
+void EstatisticasPage::imprimirGraficoNaImpressora()
+{
+    const int tab = openTab();
+    if (!m_frequency->keepsRange(tab)) {
+        showMessage(this, TTextosEstatisticas::semConcursos());
+        return;
+    }
+    QPrinter printer(QPrinter::HighResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(QStringLiteral("Imprimir Gráfico"));
+    if (dialog.exec() == QDialog::Accepted)
+        imprimirGrafico(printer);
+}
+
+bool EstatisticasPage::exportarPdfRegiao(const QString& file)
+{
+    return m_region->exportarPdf(file);
+}
+
+bool EstatisticasPage::exportarPdfLotomania(const QString& file)
+{
+    return m_linesColumns->exportarPdfLotomania(file);
+}
+
+bool EstatisticasPage::exportarPdfZona(const QString& file)
+{
+    return m_zone->exportarPdf(file);
 }
 
 // --- exports ----------------------------------------------------------------------------------------

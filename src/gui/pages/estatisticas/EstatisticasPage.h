@@ -9,6 +9,8 @@
 
 class QAbstractItemView;
 class QLabel;
+class QPagedPaintDevice;
+class QPushButton;
 class QLineEdit;
 class QTabWidget;
 class QTreeWidget;
@@ -100,6 +102,17 @@ public:
     // lines of Meus Jogos (its game set to the tab's game), and Meus Jogos is asked to be shown.
     // False when nothing is selected, Meus Jogos cannot be reached or the user declined.
     bool enviarParaMeusJogos();
+    // "Visualizar Lista": the Frequência or Atrasos list in the report preview.
+    bool visualizarLista();
+    // "Imprimir Gráfico": the shown tab's chart (Frequência, Atrasos, Grupos) on `device`; the
+    // pages painted. Without a device the print dialog asks for a printer.
+    int imprimirGrafico(QPagedPaintDevice& device);
+    void imprimirGraficoNaImpressora();
+    // "Exportar Dados PDF" of Região Demarcada, Linhas / Colunas da Lotomania and Zona Premiada;
+    // `file` replaces the save dialog.
+    bool exportarPdfRegiao(const QString& file = {});
+    bool exportarPdfLotomania(const QString& file = {});
+    bool exportarPdfZona(const QString& file = {});
     // Where Meus Jogos is found (the main window's pages unless a test sets another lookup).
     void setPageLookup(ModuleImport::PageLookup pages) { m_pages = std::move(pages); }
     void jgos_est_ordgeralExecute();

@@ -7,6 +7,8 @@
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
+#include "print/reports/ReportPresenter.h"
+#include "print/reports/StatisticsReports.h"
 
 #include <QButtonGroup>
 #include <QChart>
@@ -393,6 +395,45 @@ bool FrequencyTabs::copiarSelecao(int tab)
     clipboard().setText(qs(text).trimmed());
     showMessage(m_page, TTextosEstatisticas::copiado());
     return true;
+}
+
+bool FrequencyTabs::visualizarLista(int tab)
+{
+    if (tab != kFrequencia && tab != kAtrasos)
+        return false;
+    const BarsTab& b = m_bars[tab];
+    if (b.list->topLevelItemCount() == 0) {
+        showMessage(m_page, TTextosEstatisticas::semConcursos());
+        return false;
+    }
+    // The rows in the order the list shows them.
+    std::vector<std::pair<QString, QString>> rows;
+    for (int i = 0; i < b.list->topLevelItemCount(); ++i)
+        rows.emplace_back(b.list->topLevelItem(i)->text(0), b.list->topLevelItem(i)->text(1));
+    JogoEstatistica jogo;
+    const QColor colour = m_ranges.gameOfTab(tab, jogo) ? colourOf(jogo.cor) : QColor();
+    const print::ReportDocument report = print::StatisticsReports::lista(
+        tab == kFrequencia ? print::StatisticsReports::Frequencia : print::StatisticsReports::Atrasos,
+        qs(m_ranges.gameName(tab)), m_ranges.shownFirst(tab), m_ranges.shownLast(tab), rows, colour);
+    print::reportPresenter().preview(report, m_page);
+    return true;
+}
+
+int FrequencyTabs::imprimirGrafico(int tab, QPagedPaintDevice& device)
+{
+    const QTreeWidget* list = listOf(tab);
+    QChartView* chart = tab == kGrupos ? m_groupChart : tab == kFrequencia || tab == kAtrasos ? m_bars[tab].chart : nullptr;
+    if (!list || !chart || list->topLevelItemCount() == 0) {
+        showMessage(m_page, TTextosEstatisticas::semConcursos());
+        return 0;
+    }
+    // A chart never shown yet (another tab is open) is drawn at a readable size.
+    if (!chart->isVisible())
+        chart->resize(chart->size().expandedTo(QSize(900, 560)));
+    const QString title = chart->chart() && !chart->chart()->title().isEmpty()
+        ? chart->chart()->title()
+        : qs(TTextosEstatisticas::tituloGrafico(m_ranges.gameName(tab), m_ranges.shownFirst(tab), m_ranges.shownLast(tab)));
+    return print::StatisticsReports::imprimirGrafico(device, chart->grab().toImage(), title);
 }
 
 void FrequencyTabs::clear(int tab)

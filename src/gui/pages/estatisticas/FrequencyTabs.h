@@ -16,6 +16,7 @@
 #include <vector>
 
 class QButtonGroup;
+class QPagedPaintDevice;
 class QChartView;
 class QComboBox;
 class QLineEdit;
@@ -58,6 +59,12 @@ public:
     // The numbers (Frequência, Atrasos) or groups (Grupos) of the selected rows of `tab`'s list go
     // to the clipboard. False when no row is selected.
     bool copiarSelecao(int tab);
+    // The Frequência or Atrasos list in the report preview, from which it prints. False (with
+    // "Sem Concursos") when the list is empty.
+    bool visualizarLista(int tab);
+    // The chart of Frequência, Atrasos or Grupos on one landscape page of `device`; the pages
+    // painted, 0 (with "Sem Concursos") when its list is empty.
+    int imprimirGrafico(int tab, QPagedPaintDevice& device);
 
     // What the number picker reads.
     bool frequencyEmpty() const { return m_bars[0].rows.empty(); }

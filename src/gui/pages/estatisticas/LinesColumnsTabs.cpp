@@ -2,6 +2,7 @@
 
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 #include "gui/services/ProgressRunner.h"
+#include "print/reports/StatisticsReports.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -124,10 +125,16 @@ QWidget* LinesColumnsTabs::buildLotomania()
     about->setWordWrap(true);
     l->addWidget(about);
     auto* generate = named(new QPushButton(QStringLiteral("Processar"), w), "lotomania_gerar");
+    auto* pdf = named(new QPushButton(QStringLiteral("Exportar Dados PDF"), w), "bt_exportar_lotomania");
+    pdf->setToolTip(QStringLiteral("Exportar os resultados em PDF"));
     auto* row = new QHBoxLayout;
     m_lotomaniaResult = resultLabel(w, "lotomania_resultado");
     row->addWidget(m_lotomaniaResult, 1);
-    row->addWidget(generate, 0, Qt::AlignTop);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(generate);
+    buttons->addWidget(pdf);
+    buttons->addStretch(1);
+    row->addLayout(buttons);
     l->addLayout(row);
     m_lotomaniaGrid = named(new QTableWidget(0, 5, w), "lotomania_linhas_colunas");
     m_lotomaniaGrid->setHorizontalHeaderLabels({ QStringLiteral("Concurso"), QStringLiteral("Linha"),
@@ -135,6 +142,7 @@ QWidget* LinesColumnsTabs::buildLotomania()
     m_lotomaniaGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     l->addWidget(m_lotomaniaGrid, 1);
     connect(generate, &QPushButton::clicked, this, [this] { gerarLotomania(); });
+    connect(pdf, &QPushButton::clicked, this, [this] { exportarPdfLotomania(); });
     return w;
 }
 
@@ -149,7 +157,7 @@ bool LinesColumnsTabs::gerarLotomania()
     RunOptions options(QString::fromUtf8(TTextosEstatisticas::kVerificandoDezenas), false);
     ProgressRunner::run(m_page, options,
         [&](Progress&) { result = TLinhasColunasLotomania::gerar(list, r.first->value(), r.last->value()); });
-    m_lotomaniaRows = result.linhas;
+    m_lotomania = result;
     m_ranges.markShown(kLotomania);
     BusyFill busy(m_lotomaniaGrid, int(result.linhas.size()));
     m_lotomaniaGrid->setRowCount(int(result.linhas.size()));
@@ -172,6 +180,17 @@ bool LinesColumnsTabs::gerarLotomania()
     return true;
 }
 
+bool LinesColumnsTabs::exportarPdfLotomania(const QString& file)
+{
+    if (m_lotomania.linhas.empty()) {
+        showMessage(m_page, { 1, "Sem dados para exportar", "Não há dados para exportar" });
+        return false;
+    }
+    const StatisticsRanges::RangeBoxes& r = m_ranges.boxes(kLotomania);
+    return exportReportPdf(m_page, print::StatisticsReports::lotomania(r.first->value(), r.last->value(), m_lotomania),
+        QStringLiteral("relatorio_lotomania_linhas_colunas"), file);
+}
+
 void LinesColumnsTabs::clear(int tab)
 {
     if (tab == kColunas) {
@@ -179,7 +198,7 @@ void LinesColumnsTabs::clear(int tab)
         m_columnsLabel->clear();
         buildColumnsGrid();
     } else {
-        m_lotomaniaRows.clear();
+        m_lotomania = {};
         m_lotomaniaGrid->setRowCount(0);
         m_lotomaniaResult->clear();
     }
@@ -194,9 +213,9 @@ ExportacaoAba LinesColumnsTabs::exportacao(int tab) const
         e.vazia = m_columnsResult.celulas.empty() || m_columnsResult.maximoH.empty();
         e.tabela = TExportacaoEstatisticas::colunas(m_columnsResult, m_ranges.gameName(tab), first, last);
     } else {
-        e.vazia = m_lotomaniaRows.empty();
+        e.vazia = m_lotomania.linhas.empty();
         e.vazio = { 1, "Sem dados para exportar", "Não há dados para exportar" };
-        e.tabela = TLinhasColunasLotomania::exportacao(m_lotomaniaRows, first, last);
+        e.tabela = TLinhasColunasLotomania::exportacao(m_lotomania.linhas, first, last);
     }
     return e;
 }

@@ -30,6 +30,8 @@ public:
 
     bool gerarColunas();
     bool gerarLotomania();
+    // "Exportar Dados PDF" of the Lotomania lines and columns; `file` replaces the save dialog.
+    bool exportarPdfLotomania(const QString& file = {});
 
 private:
     QWidget* buildColumns();
@@ -44,7 +46,7 @@ private:
 
     QTableWidget* m_lotomaniaGrid = nullptr;
     QLabel* m_lotomaniaResult = nullptr;
-    std::vector<LinhaLotomania> m_lotomaniaRows;
+    ResultadoLotomania m_lotomania;
 };
 
 } // namespace vtx::gui

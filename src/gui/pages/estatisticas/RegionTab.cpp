@@ -6,6 +6,7 @@
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
 #include "gui/widgets/NumberBoard.h"
+#include "print/reports/StatisticsReports.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +81,9 @@ QWidget* RegionTab::build(int)
     auto* studies = new QHBoxLayout;
     studies->addWidget(open);
     studies->addWidget(save);
+    auto* pdf = named(new QPushButton(QStringLiteral("Exportar Dados PDF"), w), "bt_exportar_regiao");
+    pdf->setToolTip(QStringLiteral("Exportar os resultados em PDF"));
+    studies->addWidget(pdf);
     studies->addStretch(1);
     // Only the region report reads it.
     m_fullAnalysis = named(new QCheckBox(QStringLiteral("Incluir Ánalise Concurso Completo"), w), "check_analise_regiao");
@@ -112,6 +116,7 @@ QWidget* RegionTab::build(int)
     connect(clearButton, &QPushButton::clicked, this, &RegionTab::limpar);
     connect(save, &QPushButton::clicked, this, &RegionTab::pedirSalvar);
     connect(open, &QPushButton::clicked, this, &RegionTab::pedirAbrir);
+    connect(pdf, &QPushButton::clicked, this, [this] { exportarPdf(); });
     rebuildBoard();
     return w;
 }
@@ -266,6 +271,19 @@ bool RegionTab::abrirEstudo(const QString& file)
     m_ranges.refresh(kAba);
     rebuildBoard(study.cores);
     return true;
+}
+
+bool RegionTab::exportarPdf(const QString& file)
+{
+    if (m_result.linhas.empty()) {
+        showMessage(m_page, { 1, "Sem dados para exportar", "Não há dados para exportar" });
+        return false;
+    }
+    // The colour list is the board as it is now; the counts are those of the last processing.
+    const StatisticsRanges::RangeBoxes& r = m_ranges.boxes(kAba);
+    const print::ReportDocument report = print::StatisticsReports::regiao(r.game->currentText(), r.first->value(),
+        r.last->value(), TRegiaoDemarcada::regioes(m_boxes), m_result, incluirAnaliseCompleta());
+    return exportReportPdf(m_page, report, QStringLiteral("relatorio_regiao_demarcada"), file);
 }
 
 void RegionTab::clear(int)

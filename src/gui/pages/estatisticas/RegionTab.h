@@ -36,6 +36,9 @@ public:
     bool incluirAnaliseCompleta() const;
     bool salvarEstudo(const QString& file);
     bool abrirEstudo(const QString& file);
+    // "Exportar Dados PDF": the regions, totals and (with "Incluir Ánalise Concurso Completo") the
+    // per-draw rows as a PDF; `file` replaces the save dialog.
+    bool exportarPdf(const QString& file = {});
 
 private:
     void rebuildBoard(const std::map<int, std::string>& colours = {});

@@ -1,12 +1,17 @@
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 
+#include "core/settings/DataPaths.h"
+#include "gui/pages/impressao_cartoes/AvisoPdf.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
+#include "print/reports/ReportDocument.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
@@ -259,6 +264,27 @@ void sortOnHeaderClick(QTreeWidget* list)
         // The list texts carry leading zeros: text order is number order.
         list->sortItems(column, order);
     });
+}
+
+bool exportReportPdf(QWidget* owner, const print::ReportDocument& report, const QString& baseName, const QString& chosen)
+{
+    QString file = chosen;
+    if (file.isEmpty()) {
+        file = fileDialogs().saveFileName(owner, QStringLiteral("Exportar Dados PDF"),
+            exportedGamesFolder() + QLatin1Char('/') + baseName + QStringLiteral(".pdf"),
+            QStringLiteral("Arquivo PDF (*.pdf)"));
+        if (file.isEmpty())
+            return false;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".pdf");
+    }
+    QString error;
+    if (!report.writePdf(pathFromUtf8(file.toStdString()), &error)) {
+        messenger().simple(owner, QStringLiteral("Exportar Dados PDF"), error, MsgKind::Error);
+        return false;
+    }
+    avisarPdfGravado(owner, file);
+    return true;
 }
 
 int showMessage(QWidget* owner, const MensagemEstatistica& m)

@@ -24,6 +24,10 @@ class QTreeWidget;
 class QValueAxis;
 class QWidget;
 
+namespace vtx::print {
+class ReportDocument;
+}
+
 namespace vtx::gui::statistics {
 
 template <class T> T* named(T* w, const char* name)
@@ -67,6 +71,11 @@ void sortOnHeaderClick(QTableWidget* grid);
 void sortOnHeaderClick(QTreeWidget* list);
 // Sorts a grid's rows by one column as a header click does.
 void sortRows(QTableWidget* grid, int column, Qt::SortOrder order);
+
+// "Exportar Dados PDF": the report to `chosen`, else to a file picked in the save dialog (named
+// `baseName` under Jogos Exportados); then where it went, with the offer to open it. False when
+// cancelled or failed (the reason shown).
+bool exportReportPdf(QWidget* owner, const print::ReportDocument& report, const QString& baseName, const QString& chosen);
 
 // The busy indicator over a grid fill of the user-interface thread (thousands of rows).
 class BusyFill {

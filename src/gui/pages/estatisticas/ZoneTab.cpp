@@ -6,6 +6,7 @@
 #include "gui/services/AppContext.h"
 #include "gui/services/DocumentFolders.h"
 #include "gui/services/ProgressRunner.h"
+#include "print/reports/StatisticsReports.h"
 
 #include <QChart>
 #include <QChartView>
@@ -58,9 +59,13 @@ QWidget* ZoneTab::build(int)
     auto* generate = named(new QPushButton(QStringLiteral("Processar Estatística Zona Premiada"), w), "zona_gerar");
     opts->addWidget(new QLabel(QStringLiteral("Conjunto"), w));
     opts->addWidget(m_sets);
+    auto* pdf = named(new QPushButton(QStringLiteral("Exportar Dados PDF"), w), "zona_exportar_pdf");
+    pdf->setToolTip(QStringLiteral("Exportar os resultados em PDF"));
     opts->addStretch(1);
+    opts->addWidget(pdf);
     opts->addWidget(generate);
     l->addLayout(opts);
+    connect(pdf, &QPushButton::clicked, this, [this] { exportarPdf(); });
     auto* betRow = new QHBoxLayout;
     m_bet = named(new QLineEdit(w), "zona_aposta");
     m_bet->setPlaceholderText(QStringLiteral("04 15 23 38 41 57"));
@@ -283,6 +288,18 @@ bool ZoneTab::posicaoAposta(const QString& aposta)
             if (QTableWidgetItem* item = m_intervalGrid->item(row, column))
                 item->setBackground(row == p.intervalo - 1 ? QBrush(QColor(0xFF, 0xF2, 0xA8)) : QBrush());
     return true;
+}
+
+bool ZoneTab::exportarPdf(const QString& file)
+{
+    if (m_result.posicoes.empty()) {
+        showMessage(m_page, { 1, "Sem dados para exportar", "Não há dados para exportar" });
+        return false;
+    }
+    const StatisticsRanges::RangeBoxes& r = m_ranges.boxes(kAba);
+    return exportReportPdf(m_page,
+        print::StatisticsReports::zonaPremiada(int(m_result.intervalos.size()), r.first->value(), r.last->value(), m_result),
+        QStringLiteral("relatorio_zona_premiada"), file);
 }
 
 void ZoneTab::clear(int)

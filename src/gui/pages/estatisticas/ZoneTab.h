@@ -39,6 +39,8 @@ public:
     bool gravarPosicionado(const QString& file);
     // "Posição da Aposta": where the player's own six numbers fall, beside the processed draws.
     bool posicaoAposta(const QString& aposta);
+    // The report of the intervals and the positions as a PDF; `file` replaces the save dialog.
+    bool exportarPdf(const QString& file = {});
 
 private:
     void removerIntervalo();
