@@ -29,6 +29,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPdfWriter>
 #include <QCheckBox>
 #include <QPushButton>
@@ -638,6 +640,29 @@ private Q_SLOTS:
         QVERIFY(!page.exportarPdfLotomania(dir.filePath(QStringLiteral("l.pdf"))));
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem dados para exportar"));
         vtx::print::setReportPresenter(nullptr);
+    }
+
+    void narrowTabsWrapInsteadOfScrolling()
+    {
+        EstatisticasPage page;
+        page.resize(1300, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* generate = child<QPushButton>(&page, "jgos_est_gerar");
+        auto* first = child<QSpinBox>(&page, "conc_inicio");
+        auto* tab = qobject_cast<QScrollArea*>(page.findChild<QTabWidget*>(QStringLiteral("pagina_estatisticas_geral"))->currentWidget());
+        QVERIFY(tab);
+        // Wide: one line each, "Gerar" at the right end as before.
+        const QWidget* content = tab->widget();
+        QVERIFY(generate->mapTo(content, QPoint(generate->width(), 0)).x() > content->width() - 40);
+        page.resize(560, 700);
+        QTest::qWait(50);
+        QCOMPARE(tab->horizontalScrollBar()->maximum(), 0);
+        // Narrow: the rows wrap, every control still inside the tab.
+        for (QWidget* w : { static_cast<QWidget*>(generate), static_cast<QWidget*>(first),
+                 static_cast<QWidget*>(child<QPushButton>(&page, "todos_0")) })
+            QVERIFY2(w->mapTo(content, QPoint(w->width(), 0)).x() <= content->width(), qPrintable(w->objectName()));
+        QVERIFY(child<QPushButton>(&page, "todos_0")->mapTo(content, QPoint()).y() > first->mapTo(content, QPoint()).y());
     }
 
     void tutorialShownOnceUntilUnderstood()

@@ -4,6 +4,7 @@
 #include "engine/statistics/TAtrasoDezenas.h"
 #include "engine/statistics/TFrequenciaDezenas.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/estatisticas/FlowRow.h"
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
@@ -70,7 +71,7 @@ QWidget* FrequencyTabs::buildBars(int tab, const BarsNames& names)
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     l->addWidget(m_ranges.rangeRow(w, tab, names.game, names.first, names.last));
-    auto* opts = new QHBoxLayout;
+    auto* opts = new FlowRow;
     b.bars = named(new QSpinBox(w), names.bars);
     b.bars->setRange(5, 100);
     QRadioButton* more = nullptr;
@@ -94,7 +95,7 @@ QWidget* FrequencyTabs::buildBars(int tab, const BarsNames& names)
     }
     opts->addWidget(new QLabel(QStringLiteral("Ordenar:"), w));
     opts->addWidget(b.order);
-    opts->addStretch(1);
+    opts->addStretch();
     opts->addWidget(generate);
     l->addLayout(opts);
     auto* body = new QHBoxLayout;
@@ -113,7 +114,7 @@ QWidget* FrequencyTabs::buildGroups()
     auto* tab = new QWidget;
     auto* l = new QVBoxLayout(tab);
     l->addWidget(m_ranges.rangeRow(tab, kGrupos, "est_grupos_selecao", "conc_inicio_grupos", "conc_fim_grupos"));
-    auto* opts = new QHBoxLayout;
+    auto* opts = new FlowRow;
     m_groupSize = named(new QSpinBox(tab), "est_dz_grupos");
     m_groupSize->setRange(0, 100);
     m_groupSize->setValue(2);
@@ -133,7 +134,7 @@ QWidget* FrequencyTabs::buildGroups()
     opts->addWidget(new QLabel(QStringLiteral("Dezenas por grupo:"), tab));
     opts->addWidget(m_groupSize);
     opts->addWidget(limits);
-    opts->addStretch(1);
+    opts->addStretch();
     opts->addWidget(generate);
     l->addLayout(opts);
     auto* warning = named(new QLabel(QStringLiteral("A geração de grupos de dezenas exige muito do computador e pode "

@@ -1,5 +1,6 @@
 #include "gui/pages/estatisticas/PatternTabs.h"
 
+#include "gui/pages/estatisticas/FlowRow.h"
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 #include "gui/services/ProgressRunner.h"
 
@@ -111,7 +112,7 @@ QWidget* PatternTabs::build(int tab)
     const QByteArray suffix = QByteArray::number(tab);
     l->addWidget(m_ranges.rangeRow(w, tab, ("padrao_selecao_" + suffix).constData(),
         ("padrao_inicio_" + suffix).constData(), ("padrao_fim_" + suffix).constData()));
-    auto* opts = new QHBoxLayout;
+    auto* opts = new FlowRow;
     if (medida == MedidaPadrao::Multiplos) {
         p.divisor = new QSpinBox(w);
         p.divisor->setObjectName(QStringLiteral("padrao_divisor"));
@@ -134,7 +135,7 @@ QWidget* PatternTabs::build(int tab)
     auto* exportTotals = new QPushButton(QStringLiteral("Exportar Totais ..."), w);
     exportTotals->setObjectName(QStringLiteral("padrao_exportar_totais_%1").arg(tab));
     exportTotals->setToolTip(QStringLiteral("Exporta a tabela de totais"));
-    opts->addStretch(1);
+    opts->addStretch();
     opts->addWidget(exportTotals);
     opts->addWidget(generate);
     l->addLayout(opts);

@@ -2,6 +2,7 @@
 
 #include "core/settings/DataPaths.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/estatisticas/FlowRow.h"
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
@@ -57,7 +58,7 @@ QWidget* RegionTab::build(int)
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     l->addWidget(m_ranges.rangeRow(w, kAba, "regiao_selecao", "regiao_inicio", "regiao_fim"));
-    auto* opts = new QHBoxLayout;
+    auto* opts = new FlowRow;
     m_colour = named(new QComboBox(w), "regiao_cor");
     m_colour->setIconSize(QSize(28, 14));
     int number = 0;
@@ -75,16 +76,16 @@ QWidget* RegionTab::build(int)
     opts->addWidget(new QLabel(QStringLiteral("Defina uma cor para demarcar a região"), w));
     opts->addWidget(m_colour);
     opts->addWidget(clearButton);
-    opts->addStretch(1);
+    opts->addStretch();
     opts->addWidget(generate);
     l->addLayout(opts);
-    auto* studies = new QHBoxLayout;
+    auto* studies = new FlowRow;
     studies->addWidget(open);
     studies->addWidget(save);
     auto* pdf = named(new QPushButton(QStringLiteral("Exportar Dados PDF"), w), "bt_exportar_regiao");
     pdf->setToolTip(QStringLiteral("Exportar os resultados em PDF"));
     studies->addWidget(pdf);
-    studies->addStretch(1);
+    studies->addStretch();
     // Only the region report reads it.
     m_fullAnalysis = named(new QCheckBox(QStringLiteral("Incluir Ánalise Concurso Completo"), w), "check_analise_regiao");
     m_fullAnalysis->setChecked(true);

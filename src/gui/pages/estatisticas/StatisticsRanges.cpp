@@ -6,6 +6,7 @@
 #include "engine/statistics/TTextosEstatisticas.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/pages/conferencia/CheckingPrizeData.h"
+#include "gui/pages/estatisticas/FlowRow.h"
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 #include "gui/services/AppContext.h"
 #include "store/db/Database.h"
@@ -40,8 +41,8 @@ StatisticsRanges::StatisticsRanges(QWidget* owner)
 QWidget* StatisticsRanges::rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last)
 {
     auto* row = new QWidget(parent);
-    auto* l = new QHBoxLayout(row);
-    l->setContentsMargins(0, 0, 0, 0);
+    // The row wraps on a narrow tab instead of making it scroll sideways.
+    auto* l = new FlowRow(row);
     RangeBoxes& r = m_boxes[tab];
     r.game = named(new QComboBox(row), game);
     for (const std::string& name : selectorEntries("estatisticas"))
@@ -57,7 +58,7 @@ QWidget* StatisticsRanges::rangeRow(QWidget* parent, int tab, const char* game, 
     l->addWidget(new QLabel(QStringLiteral("Fim"), row));
     l->addWidget(r.last);
     l->addWidget(all);
-    l->addStretch(1);
+    l->addStretch();
     connect(all, &QPushButton::clicked, this, [this, tab] { refresh(tab); });
     connect(r.game, &QComboBox::currentIndexChanged, this, [this, tab] {
         refresh(tab);

@@ -2,6 +2,7 @@
 
 #include "core/settings/DataPaths.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/estatisticas/FlowRow.h"
 #include "gui/pages/estatisticas/StatisticsWidgets.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/DocumentFolders.h"
@@ -52,7 +53,7 @@ QWidget* ZoneTab::build(int)
         w);
     about->setWordWrap(true);
     l->addWidget(about);
-    auto* opts = new QHBoxLayout;
+    auto* opts = new FlowRow;
     m_sets = named(new QComboBox(w), "zona_conjuntos");
     m_sets->addItems({ QStringLiteral("5"), QStringLiteral("10"), QStringLiteral("20") });
     m_sets->setCurrentIndex(1);
@@ -61,21 +62,23 @@ QWidget* ZoneTab::build(int)
     opts->addWidget(m_sets);
     auto* pdf = named(new QPushButton(QStringLiteral("Exportar Dados PDF"), w), "zona_exportar_pdf");
     pdf->setToolTip(QStringLiteral("Exportar os resultados em PDF"));
-    opts->addStretch(1);
+    opts->addStretch();
     opts->addWidget(pdf);
     opts->addWidget(generate);
     l->addLayout(opts);
     connect(pdf, &QPushButton::clicked, this, [this] { exportarPdf(); });
-    auto* betRow = new QHBoxLayout;
+    auto* betRow = new FlowRow;
     m_bet = named(new QLineEdit(w), "zona_aposta");
     m_bet->setPlaceholderText(QStringLiteral("04 15 23 38 41 57"));
     auto* locate = named(new QPushButton(QStringLiteral("Posição da Aposta"), w), "zona_aposta_posicao");
     locate->setToolTip(QStringLiteral("Mostra em que posição e intervalo das combinações está a sua aposta"));
     betRow->addWidget(new QLabel(QStringLiteral("Minha aposta (6 dezenas):"), w));
-    betRow->addWidget(m_bet, 1);
+    m_bet->setMinimumWidth(220);
+    betRow->addWidget(m_bet);
     betRow->addWidget(locate);
     l->addLayout(betRow);
     m_betResult = resultLabel(w, "zona_aposta_resultado");
+    m_betResult->hide(); // no empty gap until there is an answer
     l->addWidget(m_betResult);
     connect(locate, &QPushButton::clicked, this, [this] { posicaoAposta(m_bet->text()); });
     connect(m_bet, &QLineEdit::returnPressed, this, [this] { posicaoAposta(m_bet->text()); });
@@ -282,6 +285,7 @@ bool ZoneTab::posicaoAposta(const QString& aposta)
     const PosicaoAposta p
         = TZonaPremiada::posicaoAposta(*c, m_sets->currentText().toInt(), m_result.posicoes.empty() ? nullptr : &m_result);
     m_betResult->setText(qs(TZonaPremiada::textoAposta(p)).toHtmlEscaped());
+    m_betResult->show();
     // The bet's interval stands out in the intervals grid.
     for (int row = 0; row < m_intervalGrid->rowCount(); ++row)
         for (int column = 0; column < m_intervalGrid->columnCount(); ++column)
@@ -308,6 +312,7 @@ void ZoneTab::clear(int)
     m_positions->setRowCount(0);
     m_intervalGrid->setRowCount(0);
     m_betResult->clear();
+    m_betResult->hide();
     clearChart(m_chart);
 }
 
