@@ -5,10 +5,13 @@
 #include "engine/pools/TBolao.h"
 #include "print/exports/TableExport.h"
 #include "print/pools/PoolReceipts.h"
+#include "print/reports/StatisticsReports.h"
 #include "support/TestEnv.h"
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
+#include <map>
+#include <random>
 
 using namespace vtx;
 
@@ -125,4 +128,118 @@ TEST(PdfReadBackTest, ExportedTablesKeepTheirPointSizeAndLongLinesWhole)
     EXPECT_GE(numbers, 120 * 50);
     // The last line number closes the last page.
     EXPECT_NE(pages.back().text().indexOf(QStringLiteral("120 ")), -1);
+}
+
+namespace {
+
+// Words that are exactly a contest number of `first`..`last`, over all pages.
+std::map<int, int> contestsSeen(const std::vector<vtxtest::PdfPage>& pages, int first, int last)
+{
+    std::map<int, int> seen;
+    for (const auto& page : pages)
+        for (const auto& w : page.words) {
+            bool ok = false;
+            const int n = w.text.toInt(&ok);
+            if (ok && n >= first && n <= last && !w.text.startsWith(QLatin1Char('0')))
+                ++seen[n];
+        }
+    return seen;
+}
+
+} // namespace
+
+// The statistics PDFs (Região Demarcada, Lotomania lines and columns, Zona Premiada) at point
+// size, their heading sections on the first page and every draw row whole somewhere.
+TEST(PdfReadBackTest, StatisticsReportsAreReadableAndHoldEveryDraw)
+{
+    ensurePdfApp();
+    vtxtest::TempDir tmp;
+
+    // Região Demarcada: 400 draws x 2 regions, with and without the per-draw analysis.
+    const std::vector<Regiao> regions { { "clRed", "01 02 03" }, { "clBlue", "10 20" } };
+    ResultadoRegiao region;
+    for (int c = 1001; c <= 1400; ++c) {
+        region.linhas.push_back({ c, "clRed", c % 4 });
+        region.linhas.push_back({ c, "clBlue", c % 3 });
+    }
+    region.geral = { { "clRed", 600, 60 }, { "clBlue", 400, 40 } };
+    for (bool full : { true, false }) {
+        SCOPED_TRACE(full);
+        const auto file = tmp / (full ? "regiao_completa.pdf" : "regiao.pdf");
+        QString error;
+        ASSERT_TRUE(print::StatisticsReports::regiao(QStringLiteral("Mega Sena"), 1001, 1400, regions, region, full)
+                        .writePdf(file, &error))
+            << error.toStdString();
+        const auto pages = readBack(file);
+        ASSERT_FALSE(pages.empty());
+        const QString first = pages.front().text();
+        EXPECT_NE(first.indexOf(QStringLiteral("Região Demarcada - Mega Sena")), -1);
+        EXPECT_NE(first.indexOf(QStringLiteral("Resultado Geral")), -1);
+        EXPECT_NE(first.indexOf(QStringLiteral("01 02 03")), -1);
+        const vtxtest::PdfWord* title = pages.front().find(QStringLiteral("Demarcada"));
+        const vtxtest::PdfWord* caption = pages.front().find(QStringLiteral("Dezenas"));
+        ASSERT_TRUE(title && caption);
+        EXPECT_GT(caption->height, 7.0);
+        EXPECT_LT(caption->height, 14.0);
+        EXPECT_GT(title->height, caption->height);
+        if (full) {
+            EXPECT_GE(pages.size(), 10u);
+            EXPECT_NE(first.indexOf(QStringLiteral("Análise por Concurso")), -1);
+            const auto seen = contestsSeen(pages, 1001, 1400);
+            EXPECT_EQ(seen.size(), 400u);
+            // One row per region, none cut or repeated (the range line names the first and last).
+            for (const auto& [contest, times] : seen)
+                EXPECT_EQ(times, contest == 1001 || contest == 1400 ? 3 : 2) << contest;
+        } else {
+            EXPECT_EQ(pages.size(), 1u);
+            EXPECT_EQ(first.indexOf(QStringLiteral("Análise")), -1);
+        }
+    }
+
+    // Lotomania lines and columns: the card, the summary and 300 rows.
+    ResultadoLotomania lotomania;
+    for (int c = 2001; c <= 2300; ++c)
+        lotomania.linhas.push_back({ c, c % 5 == 0 ? "3-7" : "Completo", c % 5 == 0 ? 2 : 0, "Completo", 0 });
+    lotomania.porcentagemLinha = 20;
+    lotomania.maximoLinha = 2;
+    {
+        const auto file = tmp / "lotomania.pdf";
+        ASSERT_TRUE(print::StatisticsReports::lotomania(2001, 2300, lotomania).writePdf(file));
+        const auto pages = readBack(file);
+        ASSERT_GE(pages.size(), 3u);
+        const vtxtest::PdfPage& first = pages.front();
+        for (const char* label : { "L1", "L10", "C1", "C10", "01", "00", "91", "Resumo" })
+            EXPECT_TRUE(first.find(QString::fromLatin1(label))) << label;
+        EXPECT_NE(first.text().indexOf(QStringLiteral("Concursos com linha sem dezenas: 20%")), -1);
+        const vtxtest::PdfWord* cell = first.find(QStringLiteral("L10"));
+        ASSERT_TRUE(cell);
+        EXPECT_GT(cell->height, 7.0);
+        EXPECT_LT(cell->height, 14.0);
+        const auto seen = contestsSeen(pages, 2001, 2300);
+        EXPECT_EQ(seen.size(), 300u);
+    }
+
+    // Zona Premiada: ten intervals, then every positioned draw.
+    std::vector<SorteioEstatistica> draws;
+    std::mt19937 random(7);
+    for (int c = 1; c <= 150; ++c) {
+        const CombinacaoMega m = TZonaPremiada::combinacao(std::uniform_int_distribution<std::int64_t>(1, TZonaPremiada::kTotal)(random));
+        draws.push_back({ c, "", TZonaPremiada::texto(m), "" });
+    }
+    const ResultadoZona zone = TZonaPremiada::gerar(draws, 10);
+    {
+        const auto file = tmp / "zona.pdf";
+        ASSERT_TRUE(print::StatisticsReports::zonaPremiada(10, 1, 150, zone).writePdf(file));
+        const auto pages = readBack(file);
+        ASSERT_GE(pages.size(), 2u);
+        const QString first = pages.front().text();
+        EXPECT_NE(first.indexOf(QStringLiteral("Zona Premiada Posições Mega Sena")), -1);
+        EXPECT_NE(first.indexOf(QStringLiteral("1 até 5006386")), -1);
+        EXPECT_NE(first.indexOf(QStringLiteral("45057475 até 50063860")), -1);
+        int positioned = 0;
+        for (const auto& page : pages)
+            for (const PosicaoSorteio& p : zone.posicoes)
+                positioned += page.find(QString::number(p.posicao)) ? 1 : 0;
+        EXPECT_EQ(positioned, int(zone.posicoes.size()));
+    }
 }

@@ -153,6 +153,106 @@ ResultadoZona TZonaPremiada::gerar(const std::vector<SorteioEstatistica>& sortei
     return r;
 }
 
+std::optional<CombinacaoMega> TZonaPremiada::lerAposta(std::string_view t)
+{
+    std::vector<int> numeros;
+    int atual = -1;
+    auto fechar = [&] {
+        if (atual >= 0)
+            numeros.push_back(atual);
+        atual = -1;
+    };
+    for (const char ch : t) {
+        if (ch >= '0' && ch <= '9') {
+            atual = (atual < 0 ? 0 : atual) * 10 + (ch - '0');
+            if (atual > 999)
+                return std::nullopt;
+        } else if (ch == ' ' || ch == ',' || ch == '-' || ch == ';' || ch == '\t') {
+            fechar();
+        } else {
+            return std::nullopt;
+        }
+    }
+    fechar();
+    if (numeros.size() != static_cast<std::size_t>(kK))
+        return std::nullopt;
+    std::sort(numeros.begin(), numeros.end());
+    CombinacaoMega c {};
+    for (int i = 0; i < kK; ++i) {
+        const int n = numeros[static_cast<std::size_t>(i)];
+        if (n < 1 || n > kN || (i > 0 && n == c[static_cast<std::size_t>(i - 1)]))
+            return std::nullopt;
+        c[static_cast<std::size_t>(i)] = n;
+    }
+    return c;
+}
+
+PosicaoAposta TZonaPremiada::posicaoAposta(const CombinacaoMega& aposta, int conjuntos, const ResultadoZona* resultado)
+{
+    PosicaoAposta p;
+    p.combinacao = aposta;
+    p.posicao = posicao(aposta);
+    conjuntos = std::max(1, conjuntos);
+    const std::int64_t largura = kTotal / conjuntos;
+    // Positions past the last whole interval (kTotal is not a multiple of every count) belong to
+    // the last one.
+    p.intervalo = static_cast<int>(std::min<std::int64_t>((p.posicao - 1) / largura + 1, conjuntos));
+    p.inicio = (p.intervalo - 1) * largura + 1;
+    p.fim = p.intervalo == conjuntos ? std::max(kTotal, p.intervalo * largura) : p.intervalo * largura;
+    if (resultado) {
+        p.sorteios = static_cast<int>(resultado->posicoes.size());
+        p.sorteiosNoIntervalo = 0;
+        std::int64_t melhor = -1;
+        for (const PosicaoSorteio& s : resultado->posicoes) {
+            if (s.posicao >= p.inicio && s.posicao <= p.fim)
+                ++p.sorteiosNoIntervalo;
+            const std::int64_t distancia = s.posicao > p.posicao ? s.posicao - p.posicao : p.posicao - s.posicao;
+            if (melhor < 0 || distancia < melhor) {
+                melhor = distancia;
+                p.maisProximo = s;
+            }
+        }
+    }
+    return p;
+}
+
+namespace {
+
+std::string milhares(std::int64_t n)
+{
+    std::string s = std::to_string(n);
+    for (int i = static_cast<int>(s.size()) - 3; i > 0; i -= 3)
+        s.insert(static_cast<std::size_t>(i), 1, '.');
+    return s;
+}
+
+} // namespace
+
+std::string TZonaPremiada::textoAposta(const PosicaoAposta& p)
+{
+    std::string t = "A aposta " + texto(p.combinacao) + " está na posição " + milhares(p.posicao) + " de "
+        + milhares(kTotal) + ", no intervalo " + std::to_string(p.intervalo) + " (" + milhares(p.inicio) + " até "
+        + milhares(p.fim) + ").";
+    if (p.sorteiosNoIntervalo >= 0) {
+        t += " Nesse intervalo caíram " + std::to_string(p.sorteiosNoIntervalo) + " dos " + std::to_string(p.sorteios)
+            + " sorteios processados.";
+        if (p.maisProximo) {
+            const std::int64_t d = p.maisProximo->posicao > p.posicao ? p.maisProximo->posicao - p.posicao
+                                                                      : p.posicao - p.maisProximo->posicao;
+            t += " O sorteio mais próximo é o concurso " + std::to_string(p.maisProximo->concurso) + " ("
+                + p.maisProximo->dezenas + "), a " + milhares(d) + (d == 1 ? " posição." : " posições.");
+        }
+    } else {
+        t += " Processe a estatística para comparar com os sorteios.";
+    }
+    return t;
+}
+
+MensagemEstatistica TZonaPremiada::apostaInvalida()
+{
+    return { 1, "Aposta inválida", "Informe seis dezenas diferentes de 01 a 60, por exemplo 04 15 23 38 41 57." };
+}
+
 const std::array<const char*, 20>& TZonaPremiada::cores()
 {
     static const std::array<const char*, 20> lista { "FF9933", "99FF33", "CC99FF", "336699", "6633CC",

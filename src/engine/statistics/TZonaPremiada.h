@@ -51,6 +51,19 @@ struct ResultadoZona {
     std::vector<int> ignorados;
 };
 
+// Where a player's own six numbers fall among the combinations and the intervals of a run.
+struct PosicaoAposta {
+    CombinacaoMega combinacao {};
+    std::int64_t posicao = 0;
+    int intervalo = 0; // 1-based interval of the chosen number of intervals
+    std::int64_t inicio = 0; // that interval's positions
+    std::int64_t fim = 0;
+    int sorteiosNoIntervalo = -1; // draws of the run in it; -1 without a run
+    int sorteios = 0; // draws of the run
+    // The drawn combination nearest by position, when there was a run with draws.
+    std::optional<PosicaoSorteio> maisProximo;
+};
+
 struct IntervaloPosicao {
     std::int64_t inicio = 0;
     std::int64_t fim = 0;
@@ -82,6 +95,16 @@ public:
     // A combination text (trailing blanks ignored): six ascending two-digit numbers of 01..60
     // joined by single blanks; nullopt for anything else.
     static std::optional<CombinacaoMega> lerTexto(std::string_view texto);
+
+    // A player's bet: six different numbers of 1..60 in any order, separated by blanks, commas,
+    // hyphens or semicolons; nullopt for anything else.
+    static std::optional<CombinacaoMega> lerAposta(std::string_view texto);
+    // The bet's position and interval (of `conjuntos` intervals); with a run's result, the draws
+    // that fell in the same interval and the nearest drawn combination.
+    static PosicaoAposta posicaoAposta(const CombinacaoMega& aposta, int conjuntos, const ResultadoZona* resultado);
+    // The sentence the page shows for it.
+    static std::string textoAposta(const PosicaoAposta& p);
+    static MensagemEstatistica apostaInvalida();
 
     // conjuntos: 5, 10 or 20 intervals (any value from 1 works; the last interval ends at kTotal
     // div conjuntos × conjuntos).

@@ -152,6 +152,7 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
             if (currentPage() == kStatisticsPage)
                 titulo_ativo->setText(text);
         });
+        connect(statistics, &EstatisticasPage::abrirModuloSolicitado, this, [this](int index) { openModuleFromMenu(index); });
         connect(statistics, &EstatisticasPage::atualizarResultadosSolicitado, this, [this](int) {
             openModuleFromMenu(kResultsPage);
             if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage)))

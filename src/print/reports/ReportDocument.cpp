@@ -71,11 +71,23 @@ QString ReportDocument::plainText() const
 
 namespace {
 
-// Where each piece sits in the one document that holds them all, in document units.
+// Where each piece sits on the long strip of all pieces, in device units.
 struct PieceSpan {
     qreal top = -1;
     qreal bottom = -1;
 };
+
+// A run of consecutive pieces laid out in one document, and where it starts on the strip.
+struct Chunk {
+    std::unique_ptr<QTextDocument> doc;
+    qreal offset = 0;
+    qreal height = 0;
+};
+
+// Pieces per document. One document for thousands of pieces made every page's painting walk all
+// of its frames (a Quina results report spent most of its time there); one document per piece
+// paid a document's cost thousands of times. A few hundred keeps both small.
+constexpr std::size_t kPiecesPerChunk = 200;
 
 } // namespace
 
@@ -86,60 +98,77 @@ int ReportDocument::paint(QPagedPaintDevice& device) const
     if (pageWidth <= 0 || pageHeight <= 0)
         return 0;
 
-    // Every piece goes into one document laid out once, in the device's own units so fonts keep
-    // their point sizes on any resolution; a document per piece made long reports crawl.
-    QTextDocument doc;
-    doc.setDefaultStyleSheet(m_parts.css);
-    doc.setDocumentMargin(0);
-    if (!m_title.isEmpty())
-        doc.setMetaInformation(QTextDocument::DocumentTitle, m_title);
-
-    std::vector<int> starts; // first character of each piece
-    QTextCursor cursor(&doc);
-    // One edit block: the layout hears of the pieces once, not after each of thousands of them.
-    cursor.beginEditBlock();
-    auto add = [&](const QString& html) {
-        if (html.trimmed().isEmpty())
-            return;
-        if (!starts.empty())
-            cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-        starts.push_back(cursor.position());
-        // The template's rules for "body" reach a piece only inside a body of its own.
-        cursor.insertHtml(QStringLiteral("<body>") + html + QStringLiteral("</body>"));
+    QStringList pieces;
+    auto take = [&](const QString& html) {
+        if (!html.trimmed().isEmpty())
+            pieces.append(html);
     };
-    add(m_parts.prefix);
+    take(m_parts.prefix);
     for (const QString& row : m_parts.rows)
-        add(row);
-    add(m_parts.suffix);
-    cursor.endEditBlock();
-    if (starts.empty())
-        starts.push_back(0);
-    // Laid out in the device's own units, so fonts keep their point sizes on any resolution.
-    doc.documentLayout()->setPaintDevice(&device);
-    doc.setTextWidth(pageWidth);
+        take(row);
+    take(m_parts.suffix);
 
-    // The vertical extent of each piece, from the top-level blocks and tables of the document.
-    QAbstractTextDocumentLayout* layout = doc.documentLayout();
-    const qreal docHeight = layout->documentSize().height();
-
-    std::vector<PieceSpan> spans(starts.size());
-    QTextFrame* root = doc.rootFrame();
-    for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
-        QRectF rect;
-        int position = 0;
-        if (QTextFrame* frame = it.currentFrame()) {
-            rect = layout->frameBoundingRect(frame);
-            position = frame->firstPosition();
-        } else {
-            const QTextBlock block = it.currentBlock();
-            rect = layout->blockBoundingRect(block);
-            position = block.position();
+    std::vector<Chunk> chunks;
+    std::vector<PieceSpan> spans(std::size_t(pieces.size()));
+    qreal stripHeight = 0;
+    for (std::size_t first = 0; first < std::size_t(pieces.size()) || chunks.empty(); first += kPiecesPerChunk) {
+        const std::size_t end = std::min(std::size_t(pieces.size()), first + kPiecesPerChunk);
+        Chunk chunk;
+        chunk.doc = std::make_unique<QTextDocument>();
+        QTextDocument& doc = *chunk.doc;
+        doc.setDefaultStyleSheet(m_parts.css);
+        doc.setDocumentMargin(0);
+        if (!m_title.isEmpty())
+            doc.setMetaInformation(QTextDocument::DocumentTitle, m_title);
+        std::vector<int> starts; // first character of each piece of the chunk
+        QTextCursor cursor(&doc);
+        // One edit block: the layout hears of the pieces once, not after each of them.
+        cursor.beginEditBlock();
+        for (std::size_t i = first; i < end; ++i) {
+            if (!starts.empty())
+                cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+            starts.push_back(cursor.position());
+            // The template's rules for "body" reach a piece only inside a body of its own.
+            cursor.insertHtml(QStringLiteral("<body>") + pieces[qsizetype(i)] + QStringLiteral("</body>"));
         }
-        const auto at = std::upper_bound(starts.begin(), starts.end(), position);
-        PieceSpan& span = spans[std::size_t(std::max<std::ptrdiff_t>(0, at - starts.begin() - 1))];
-        if (span.top < 0 || rect.top() < span.top)
-            span.top = rect.top();
-        span.bottom = std::max(span.bottom, rect.bottom());
+        cursor.endEditBlock();
+        if (starts.empty())
+            starts.push_back(0);
+        // Laid out in the device's own units, so fonts keep their point sizes on any resolution.
+        doc.documentLayout()->setPaintDevice(&device);
+        doc.setTextWidth(pageWidth);
+        QAbstractTextDocumentLayout* layout = doc.documentLayout();
+        chunk.offset = stripHeight;
+        chunk.height = layout->documentSize().height();
+
+        // The vertical extent of each piece, from the top-level blocks and tables of the document.
+        QTextFrame* root = doc.rootFrame();
+        for (QTextFrame::iterator it = root->begin(); !it.atEnd(); ++it) {
+            QRectF rect;
+            int position = 0;
+            if (QTextFrame* frame = it.currentFrame()) {
+                rect = layout->frameBoundingRect(frame);
+                position = frame->firstPosition();
+            } else {
+                const QTextBlock block = it.currentBlock();
+                rect = layout->blockBoundingRect(block);
+                position = block.position();
+            }
+            if (first >= spans.size())
+                continue;
+            const auto at = std::upper_bound(starts.begin(), starts.end(), position);
+            const std::size_t piece = first + std::size_t(std::max<std::ptrdiff_t>(0, at - starts.begin() - 1));
+            PieceSpan& span = spans[std::min(piece, spans.size() - 1)];
+            const qreal top = chunk.offset + rect.top();
+            const qreal bottom = chunk.offset + rect.bottom();
+            if (span.top < 0 || top < span.top)
+                span.top = top;
+            span.bottom = std::max(span.bottom, bottom);
+        }
+        stripHeight += chunk.height;
+        chunks.push_back(std::move(chunk));
+        if (pieces.isEmpty())
+            break;
     }
 
     // Pages break between pieces, in the middle of the gap between them, so no line of the next
@@ -162,7 +191,7 @@ int ReportDocument::paint(QPagedPaintDevice& device) const
         }
         lastBottom = span.bottom;
     }
-    pages.emplace_back(pageTop, std::max(pageTop, docHeight));
+    pages.emplace_back(pageTop, std::max(pageTop, stripHeight));
 
     QPainter painter;
     if (!painter.begin(&device))
@@ -171,10 +200,17 @@ int ReportDocument::paint(QPagedPaintDevice& device) const
     for (const auto& [top, bottom] : pages) {
         if (painted > 0 && !device.newPage())
             break;
-        painter.save();
-        painter.translate(0, -top);
-        doc.drawContents(&painter, QRectF(0, top, pageWidth, bottom - top));
-        painter.restore();
+        // Only the documents that reach into the page are drawn.
+        for (const Chunk& chunk : chunks) {
+            const qreal from = std::max(top, chunk.offset);
+            const qreal to = std::min(bottom, chunk.offset + chunk.height);
+            if (to <= from)
+                continue;
+            painter.save();
+            painter.translate(0, chunk.offset - top);
+            chunk.doc->drawContents(&painter, QRectF(0, from - chunk.offset, pageWidth, to - from));
+            painter.restore();
+        }
         ++painted;
     }
     painter.end();

@@ -9,6 +9,9 @@
 //
 //   print::StatisticsReports::imprimirGrafico(printer, chart->grab().toImage(), title);  // charts
 
+#include "engine/statistics/TLinhasColunasLotomania.h"
+#include "engine/statistics/TRegiaoDemarcada.h"
+#include "engine/statistics/TZonaPremiada.h"
 #include "print/reports/ReportDocument.h"
 
 #include <QColor>
@@ -37,6 +40,18 @@ public:
     // between rows. Zona Premiada pages and the region analysis use it with their own columns.
     static ReportDocument tabela(const QString& titulo, const QString& subtitulo, const QStringList& colunas,
         const std::vector<QStringList>& linhas, const QString& rodape = {});
+
+    // "Exportar Dados PDF" of Região Demarcada: the regions as painted (colour swatch and numbers),
+    // the totals per region with their share and, with `completa` ("Incluir Ánalise Concurso
+    // Completo"), every draw's points per region.
+    static ReportDocument regiao(const QString& jogo, int inicio, int fim, const std::vector<Regiao>& regioes,
+        const ResultadoRegiao& resultado, bool completa);
+    // The Lotomania lines and columns that did not come out: the card with its numbered lines and
+    // columns, the summary and one row per draw in the grid's colours.
+    static ReportDocument lotomania(int inicio, int fim, const ResultadoLotomania& resultado);
+    // Zona Premiada Mega Sena: the draws per interval of positions with their share, then every
+    // draw's position.
+    static ReportDocument zonaPremiada(int conjuntos, int inicio, int fim, const ResultadoZona& resultado);
 
     // A chart on one landscape page, scaled to fit under its title; the number of pages (0 when
     // the device cannot be painted or the picture is empty).

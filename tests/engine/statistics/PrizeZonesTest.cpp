@@ -161,3 +161,37 @@ TEST(PrizeZones, PositionedFileHoldsTheIntervalsCombinationsWithoutFinalLineBrea
     EXPECT_EQ(
         vtxtest::readFile(file), titulo + "\r\n01 02 03 04 05 07\r\n01 02 03 04 05 08\r\n01 02 03 04 05 09");
 }
+
+TEST(PrizeZones, OwnBetIsReadInAnyOrderAndPlacedAmongTheDraws)
+{
+    const struct {
+        const char* texto;
+        bool valida;
+    } casos[] = { { "60 59 58 57 56 55", true }, { "4,15;23-38 41 57", true }, { "01 02 03 04 05", false },
+        { "01 02 03 04 05 06 07", false }, { "01 01 02 03 04 05", false }, { "00 01 02 03 04 05", false },
+        { "01 02 03 04 05 61", false }, { "01 02 03 04 05 x6", false }, { "", false } };
+    for (const auto& c : casos)
+        EXPECT_EQ(TZonaPremiada::lerAposta(c.texto).has_value(), c.valida) << c.texto;
+
+    const CombinacaoMega ultima = *TZonaPremiada::lerAposta("60 59 58 57 56 55");
+    PosicaoAposta p = TZonaPremiada::posicaoAposta(ultima, 20, nullptr);
+    EXPECT_EQ(p.posicao, TZonaPremiada::kTotal);
+    EXPECT_EQ(p.intervalo, 20);
+    EXPECT_EQ(p.fim, TZonaPremiada::kTotal);
+    EXPECT_EQ(p.sorteiosNoIntervalo, -1);
+
+    // Interval and nearest draw agree with the statistic's own counting.
+    const std::vector<SorteioEstatistica> draws = { { 1, "", "01 02 03 04 05 06", "" },
+        { 2, "", "10 20 30 40 50 60", "" }, { 3, "", "02 03 04 05 06 07", "" } };
+    const ResultadoZona r = TZonaPremiada::gerar(draws, 5);
+    const CombinacaoMega aposta = *TZonaPremiada::lerAposta("07 05 04 03 02 01");
+    p = TZonaPremiada::posicaoAposta(aposta, 5, &r);
+    EXPECT_EQ(p.posicao, 2);
+    EXPECT_EQ(p.intervalo, 1);
+    EXPECT_EQ(p.sorteiosNoIntervalo, r.intervalos[0].qtde);
+    ASSERT_TRUE(p.maisProximo.has_value());
+    EXPECT_EQ(p.maisProximo->concurso, 1);
+    const std::string t = TZonaPremiada::textoAposta(p);
+    EXPECT_NE(t.find("posição 2 de 50.063.860"), std::string::npos) << t;
+    EXPECT_NE(t.find("concurso 1 (01 02 03 04 05 06), a 1 posição."), std::string::npos) << t;
+}

@@ -6,6 +6,12 @@
 #include "core/settings/DataPaths.h"
 #include "gui/pages/estatisticas/EstatisticasPage.h"
 #include "gui/pages/estatisticas/TFormAulaEst.h"
+#include "gui/editor/BetEditor.h"
+#include "gui/main/ModuleTable.h"
+#include "gui/pages/meusjogos/MeusJogosPage.h"
+#include "print/PdfText.h"
+#include "print/reports/ReportDocument.h"
+#include "print/reports/ReportPresenter.h"
 #include "core/settings/TVTXINI.h"
 #include "gui/services/AppContext.h"
 #include "store/db/TABSVTX.h"
@@ -20,8 +26,13 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QPdfWriter>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -43,6 +54,20 @@ template <class T> T* child(QWidget* w, const char* name)
     if (!c)
         qFatal("missing widget %s", name);
     return c;
+}
+class RecordingPresenter final : public vtx::print::ReportPresenter {
+public:
+    QStringList previews;
+    void preview(const vtx::print::ReportDocument& report, QWidget*) override { previews.append(report.plainText()); }
+    bool print(const vtx::print::ReportDocument&, QWidget*) override { return true; }
+};
+QString pdfText(const QString& file)
+{
+    bool ok = false;
+    QStringList pages;
+    for (const vtxtest::PdfPage& p : vtxtest::readPdf(file.toStdString(), &ok))
+        pages << p.text();
+    return ok ? pages.join(QLatin1Char('\n')) : QStringLiteral("(pdftotext failed)");
 }
 QStringList rowsOf(QTreeWidget* list)
 {
@@ -438,6 +463,206 @@ private Q_SLOTS:
         groups->topLevelItem(0)->setSelected(true);
         QVERIFY(page.jgos_popmenuestExecute());
         QCOMPARE(fakes->clipboard.text(), QStringLiteral("01 02"));
+    }
+
+    void selectionGoesToMeusJogosOrTheClipboard()
+    {
+        EstatisticasPage page;
+        MeusJogosPage meusJogos;
+        const int target = moduleIndex("meusjogos");
+        page.setPageLookup([&](int index) -> ModulePage* { return index == target ? &meusJogos : nullptr; });
+        auto* memo = child<BetEditor>(&meusJogos, "meus_jogos_memo");
+        auto* game = child<QComboBox>(&meusJogos, "comb_meusjogos");
+        QSignalSpy shown(&page, &EstatisticasPage::abrirModuloSolicitado);
+
+        QVERIFY(!page.enviarParaMeusJogos()); // nothing selected
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Nenhuma linha selecionada"));
+        QVERIFY(page.jgos_est_gerarExecute());
+        auto* list = child<QTreeWidget>(&page, "estatistica_quadro");
+        list->topLevelItem(1)->setSelected(true); // 02
+        list->topLevelItem(0)->setSelected(true); // 01
+        list->topLevelItem(2)->setSelected(true); // 03
+        QVERIFY(page.enviarParaMeusJogos());
+        QCOMPARE(game->currentText(), QStringLiteral("Mega Sena"));
+        QCOMPARE(memo->text().trimmed(), QStringLiteral("01 02 03")); // one bet, ascending
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(shown.last().at(0).toInt(), target);
+
+        // Groups: one line each, after the lines already there.
+        page.showTab(2);
+        QVERIFY(page.jgos_grupo_gerarExecute());
+        auto* groups = child<QTreeWidget>(&page, "est_grupos_quadro");
+        groups->topLevelItem(0)->setSelected(true);
+        groups->topLevelItem(1)->setSelected(true);
+        QVERIFY(page.enviarParaMeusJogos());
+        QStringList lines = memo->text().remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1), QStringLiteral("01 02"));
+
+        // Meus Jogos holds another game's lines: the question, and "no" keeps them.
+        game->setCurrentIndex(game->findText(QStringLiteral("Quina")));
+        memo->setText(QStringLiteral("01 02 03 04 05"));
+        fakes->messenger.enqueue(2);
+        QVERIFY(!page.enviarParaMeusJogos());
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Meus Jogos"));
+        QCOMPARE(memo->text().trimmed(), QStringLiteral("01 02 03 04 05"));
+
+        // A grid row of a pattern tab: its draw's numbers, to the clipboard too.
+        page.showTab(4);
+        QVERIFY(page.gerarPadrao(4));
+        auto* contests = child<QTableWidget>(&page, "padrao_concursos_4");
+        contests->item(0, 1)->setSelected(true); // contest 104, any cell of the row
+        QVERIFY(page.jgos_popmenuestExecute());
+        QCOMPARE(fakes->clipboard.text(), QStringLiteral("01 07 12 22 32 42"));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Area de transfêrencia"));
+
+        // Hot and cold: the selected numbers as one bet.
+        page.showTab(EstatisticasPage::kAbaQuentesFrias);
+        QVERIFY(page.gerarQuentesFrias());
+        auto* hot = child<QTableWidget>(&page, "quentes_grade");
+        hot->item(5, 0)->setSelected(true);
+        hot->item(2, 0)->setSelected(true);
+        QVERIFY(page.jgos_popmenuestExecute());
+        QCOMPARE(fakes->clipboard.text(), QStringLiteral("03 06"));
+    }
+
+    void headerClickSortsGridsAsNumbers()
+    {
+        EstatisticasPage page;
+        page.showTab(4);
+        QVERIFY(page.gerarPadrao(4));
+        auto* sums = child<QTableWidget>(&page, "padrao_concursos_4");
+        // Sums 21, 66, 107, 116 (draws 101..104): as texts "107" < "116" < "21" < "66".
+        Q_EMIT sums->horizontalHeader()->sectionClicked(3);
+        QStringList column;
+        for (int r = 0; r < sums->rowCount(); ++r)
+            column << sums->item(r, 3)->text();
+        QCOMPARE(column, QStringList({ QStringLiteral("21"), QStringLiteral("66"), QStringLiteral("107"), QStringLiteral("116") }));
+        QCOMPARE(sums->item(0, 0)->text(), QStringLiteral("101")); // rows move whole
+        Q_EMIT sums->horizontalHeader()->sectionClicked(3);
+        QCOMPARE(sums->item(0, 3)->text(), QStringLiteral("116"));
+
+        QVERIFY(page.jgos_est_gerarExecute());
+        auto* list = child<QTreeWidget>(&page, "estatistica_quadro");
+        Q_EMIT list->header()->sectionClicked(0);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("01"));
+        Q_EMIT list->header()->sectionClicked(0);
+        QCOMPARE(list->topLevelItem(0)->text(0), QStringLiteral("60"));
+    }
+
+    void ownBetInThePrizeZones()
+    {
+        EstatisticasPage page;
+        page.showTab(6);
+        auto* bet = child<QLineEdit>(&page, "zona_aposta");
+        auto* answer = child<QLabel>(&page, "zona_aposta_resultado");
+        for (const char* wrong : { "01 02 03 04 05", "01 01 02 03 04 05", "01 02 03 04 05 61", "abc" }) {
+            bet->setText(QString::fromLatin1(wrong));
+            QTest::mouseClick(child<QPushButton>(&page, "zona_aposta_posicao"), Qt::LeftButton);
+            QCOMPARE(fakes->messenger.last().title, QStringLiteral("Aposta inválida"));
+        }
+        // Any order: 60 59 ... 55 is the last combination.
+        bet->setText(QStringLiteral("60,59,58,57,56,55"));
+        QTest::mouseClick(child<QPushButton>(&page, "zona_aposta_posicao"), Qt::LeftButton);
+        QVERIFY(answer->text().contains(QStringLiteral("posição 50.063.860 de 50.063.860")));
+        QVERIFY(answer->text().contains(QStringLiteral("intervalo 10 (")));
+        // The four stored draws all lie in the first interval; 01 02 03 04 05 06 is draw 101.
+        QVERIFY(page.gerarZona());
+        bet->setText(QStringLiteral("07 05 04 03 02 01"));
+        QTest::mouseClick(child<QPushButton>(&page, "zona_aposta_posicao"), Qt::LeftButton);
+        QVERIFY(answer->text().contains(QStringLiteral("posição 2 de")));
+        QVERIFY(answer->text().contains(QStringLiteral("caíram 4 dos 4 sorteios")));
+        QVERIFY(answer->text().contains(QStringLiteral("concurso 101")));
+    }
+
+    void tutorialOnOpeningUnlessSeenOrHeadless()
+    {
+        vtxtest::TempSettings settings;
+        EstatisticasPage page;
+        QVERIFY(qEnvironmentVariableIsSet("VANTRIX_NO_TUTORIAL")); // the fakes keep tests unattended
+        page.activated(); // would block here otherwise
+        QCOMPARE(page.helpTopic(), QStringLiteral("modulo_estatisticas_frequencia.html"));
+        page.showTab(EstatisticasPage::kAbaCiclo);
+        QCOMPARE(page.helpTopic(), QStringLiteral("modulo_estatisticas_ciclo.html"));
+        QVERIFY(QFile::exists(QStringLiteral(VTX_SOURCE_DIR "/data/help/modulo_estatisticas_ciclo.html")));
+        page.showTab(EstatisticasPage::kAbaQuentesFrias);
+        QVERIFY(QFile::exists(QStringLiteral(VTX_SOURCE_DIR "/data/help/") + page.helpTopic()));
+    }
+
+    void listPreviewChartPrintAndPdfReports()
+    {
+        RecordingPresenter presenter;
+        vtx::print::setReportPresenter(&presenter);
+        EstatisticasPage page;
+        QTemporaryDir dir;
+
+        QVERIFY(!page.visualizarLista()); // nothing generated yet
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem Concursos"));
+        QVERIFY(page.jgos_est_gerarExecute());
+        QVERIFY(page.visualizarLista());
+        QCOMPARE(presenter.previews.size(), 1);
+        QVERIFY(presenter.previews.last().contains(QStringLiteral("Estatísticas da Mega Sena")));
+        QVERIFY(presenter.previews.last().contains(QStringLiteral("Estatística do(s) concurso(s) 101 ao 104")));
+        QVERIFY(presenter.previews.last().contains(QStringLiteral("0004")));
+        {
+            const QString file = dir.filePath(QStringLiteral("grafico.pdf"));
+            QPdfWriter writer(file);
+            QCOMPARE(page.imprimirGrafico(writer), 1);
+        }
+        QVERIFY(pdfText(dir.filePath(QStringLiteral("grafico.pdf"))).contains(QStringLiteral("Mega Sena")));
+
+        // Região Demarcada, with and without the per-draw analysis; the "open it?" answered no.
+        page.showTab(7);
+        child<QComboBox>(&page, "regiao_cor")->setCurrentIndex(1);
+        page.pintarCaixa(1);
+        QVERIFY(!page.exportarPdfRegiao(dir.filePath(QStringLiteral("vazio.pdf"))));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem dados para exportar"));
+        QVERIFY(page.gerarRegiao());
+        fakes->messenger.enqueue(2);
+        const QString full = dir.filePath(QStringLiteral("regiao.pdf"));
+        QVERIFY(page.exportarPdfRegiao(full));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("PDF Gerado"));
+        QVERIFY(pdfText(full).contains(QStringLiteral("Análise por Concurso")));
+        child<QCheckBox>(&page, "check_analise_regiao")->setChecked(false);
+        fakes->messenger.enqueue(2);
+        const QString totals = dir.filePath(QStringLiteral("regiao_geral.pdf"));
+        QVERIFY(page.exportarPdfRegiao(totals));
+        QVERIFY(pdfText(totals).contains(QStringLiteral("Resultado Geral")));
+        QVERIFY(!pdfText(totals).contains(QStringLiteral("Análise")));
+
+        // Zona Premiada and Lotomania (no Lotomania draws stored).
+        page.showTab(6);
+        QVERIFY(page.gerarZona());
+        fakes->messenger.enqueue(2);
+        const QString zone = dir.filePath(QStringLiteral("zona.pdf"));
+        QVERIFY(page.exportarPdfZona(zone));
+        QVERIFY(pdfText(zone).contains(QStringLiteral("01 02 03 04 05 06")));
+        QVERIFY(!page.exportarPdfLotomania(dir.filePath(QStringLiteral("l.pdf"))));
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Sem dados para exportar"));
+        vtx::print::setReportPresenter(nullptr);
+    }
+
+    void narrowTabsWrapInsteadOfScrolling()
+    {
+        EstatisticasPage page;
+        page.resize(1300, 700);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* generate = child<QPushButton>(&page, "jgos_est_gerar");
+        auto* first = child<QSpinBox>(&page, "conc_inicio");
+        auto* tab = qobject_cast<QScrollArea*>(page.findChild<QTabWidget*>(QStringLiteral("pagina_estatisticas_geral"))->currentWidget());
+        QVERIFY(tab);
+        // Wide: one line each, "Gerar" at the right end as before.
+        const QWidget* content = tab->widget();
+        QVERIFY(generate->mapTo(content, QPoint(generate->width(), 0)).x() > content->width() - 40);
+        page.resize(560, 700);
+        QTest::qWait(50);
+        QCOMPARE(tab->horizontalScrollBar()->maximum(), 0);
+        // Narrow: the rows wrap, every control still inside the tab.
+        for (QWidget* w : { static_cast<QWidget*>(generate), static_cast<QWidget*>(first),
+                 static_cast<QWidget*>(child<QPushButton>(&page, "todos_0")) })
+            QVERIFY2(w->mapTo(content, QPoint(w->width(), 0)).x() <= content->width(), qPrintable(w->objectName()));
+        QVERIFY(child<QPushButton>(&page, "todos_0")->mapTo(content, QPoint()).y() > first->mapTo(content, QPoint()).y());
     }
 
     void tutorialShownOnceUntilUnderstood()

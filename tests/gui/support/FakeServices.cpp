@@ -15,6 +15,8 @@ FakeServices::FakeServices()
     context.showModule = m_previous.showModule;
     context.teamMonthBoxes = m_previous.teamMonthBoxes;
     vtx::gui::setAppContext(context);
+    // No modal lesson waits for a click that never comes.
+    qputenv("VANTRIX_NO_TUTORIAL", "1");
 }
 
 FakeServices::~FakeServices()

@@ -1,44 +1,37 @@
 #pragma once
 
 #include "gui/pages/ModulePage.h"
+#include "gui/pages/estatisticas/StatisticsRanges.h"
 #include "gui/services/FrequencySource.h"
-
-#include <vector>
-
-class QButtonGroup;
-class QCheckBox;
-class QChartView;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QSpinBox;
-class QTabWidget;
-class QTableWidget;
-class QTreeWidget;
-class QWidget;
-
-#include "engine/statistics/JogoEstatistica.h"
-#include "engine/statistics/ListaDezenas.h"
-#include "engine/statistics/TOcorrenciaDezenas.h"
-#include "engine/statistics/TPadroesEstatistica.h"
-#include "engine/statistics/TZonaPremiada.h"
-#include "engine/statistics/TRegiaoDemarcada.h"
-#include "engine/statistics/TLinhasColunasLotomania.h"
-#include "engine/statistics/TColunasHV.h"
-#include "engine/statistics/TGruposDezenas.h"
-
-#include <map>
-#include "engine/statistics/TSorteiosEstatistica.h"
-#include "engine/statistics/TCicloDezenas.h"
-#include "engine/statistics/TQuentesFrias.h"
+#include "gui/services/ModuleImport.h"
 
 #include <memory>
 
+class QAbstractItemView;
+class QLabel;
+class QPagedPaintDevice;
+class QPushButton;
+class QLineEdit;
+class QTabWidget;
+class QTreeWidget;
+class QWidget;
+
 namespace vtx::gui {
 
+class CycleHotColdTabs;
+class FrequencyTabs;
+class LinesColumnsTabs;
+class PatternTabs;
+class RegionTab;
+class StatisticsTabFamily;
+class ZoneTab;
+struct ExportacaoAba;
+
 // "Estatísticas": one tab per statistic of the stored draws; a search box and the list of
-// statistics (F3) lead to each tab. The frequency tab also serves the number picker's "Dezenas Mais
-// Saem".
+// statistics (F3) lead to each tab. The page holds the list, the contest ranges and the tab host;
+// each family of tabs (FrequencyTabs, PatternTabs, ZoneTab, RegionTab, LinesColumnsTabs,
+// CycleHotColdTabs) builds and fills its own tabs. The frequency tab also serves the number
+// picker's "Dezenas Mais Saem".
 class EstatisticasPage : public ModulePage, public FrequencySource {
     Q_OBJECT
 public:
@@ -46,12 +39,14 @@ public:
     ~EstatisticasPage() override;
 
     // Tabs of the page: the 18 statistics of the results base, the cycles and the hot and cold numbers.
-    static constexpr int kAbas = 20;
-    static constexpr int kAbaCiclo = 18;
-    static constexpr int kAbaQuentesFrias = 19;
+    static constexpr int kAbas = statistics::kAbas;
+    static constexpr int kAbaCiclo = statistics::kAbaCiclo;
+    static constexpr int kAbaQuentesFrias = statistics::kAbaQuentesFrias;
 
     QString title() const override;
     QString helpTopic() const override;
+    // Opening the page: the tutorial "Como funciona?" until it was confirmed once.
+    void activated() override;
     bool toggleListPanel() override;
     bool hideListPanel() override;
     void resetWorkspace() override;
@@ -103,6 +98,23 @@ public:
     // "Copiar": the numbers (Frequência, Atrasos) or groups (Grupos) of the selected rows of the
     // shown tab's list go to the clipboard. False when no row is selected.
     bool jgos_popmenuestExecute();
+    // "Enviar para Meus Jogos": the selected numbers or groups of the shown tab's list become
+    // lines of Meus Jogos (its game set to the tab's game), and Meus Jogos is asked to be shown.
+    // False when nothing is selected, Meus Jogos cannot be reached or the user declined.
+    bool enviarParaMeusJogos();
+    // "Visualizar Lista": the Frequência or Atrasos list in the report preview.
+    bool visualizarLista();
+    // "Imprimir Gráfico": the shown tab's chart (Frequência, Atrasos, Grupos) on `device`; the
+    // pages painted. Without a device the print dialog asks for a printer.
+    int imprimirGrafico(QPagedPaintDevice& device);
+    void imprimirGraficoNaImpressora();
+    // "Exportar Dados PDF" of Região Demarcada, Linhas / Colunas da Lotomania and Zona Premiada;
+    // `file` replaces the save dialog.
+    bool exportarPdfRegiao(const QString& file = {});
+    bool exportarPdfLotomania(const QString& file = {});
+    bool exportarPdfZona(const QString& file = {});
+    // Where Meus Jogos is found (the main window's pages unless a test sets another lookup).
+    void setPageLookup(ModuleImport::PageLookup pages) { m_pages = std::move(pages); }
     void jgos_est_ordgeralExecute();
     void jgos_atraso_geralExecute();
     void ordenar_ocorrenciaChange();
@@ -120,129 +132,32 @@ Q_SIGNALS:
     void atualizarResultadosSolicitado(int game);
     // The page title changed (another tab was opened, also from the statistics list).
     void tituloAlterado(const QString& titulo);
+    // Another module should be shown (Meus Jogos after lines were sent to it).
+    void abrirModuloSolicitado(int pageIndex);
 
 private:
-    struct RangeBoxes {
-        QComboBox* game = nullptr;
-        QSpinBox* first = nullptr;
-        QSpinBox* last = nullptr;
-    };
-    QWidget* buildFrequencyTab();
-    QWidget* buildDelayTab();
-    QWidget* buildGroupsTab();
-    QWidget* buildColumnsTab();
-    QWidget* buildOccurrenceTab();
-    QWidget* buildPatternTab(int tab);
-    QWidget* buildZoneTab();
-    QWidget* buildLotomaniaTab();
-    QWidget* buildRegionTab();
-    QWidget* buildCycleTab();
-    QWidget* buildHotColdTab();
-    void showHotCold();
-    void rebuildRegionBoard(const std::map<int, std::string>& colours = {});
-    // The Colunas grid of the tab's game: the numbers of each horizontal house, white; with the
-    // maxima of a run in the extra column and row, coloured.
-    void buildColumnsGrid(const vtx::ResultadoColunas* result = nullptr, std::uint32_t corGrad = 0);
-    // The settings of a tab's game (without reading draws); false for the custom game.
-    bool gameOfTab(int tab, vtx::JogoEstatistica& jogo, int* coluna = nullptr) const;
-    QWidget* rangeRow(QWidget* parent, int tab, const char* game, const char* first, const char* last);
-    // The draws of a tab's game and range after the shared checks (the bar limit when `bars` > 0,
-    // the empty base with its update question); false (with the message shown) when refused.
-    bool drawsOfTab(int tab, int bars, vtx::JogoEstatistica& jogo, std::vector<vtx::SorteioEstatistica>& list);
-    // The same, held for the statistics that read masks.
-    bool readDraws(int tab, int bars, std::vector<int>* firstLast, vtx::JogoEstatistica& jogo,
-        std::unique_ptr<vtx::TSorteiosEstatistica>& draws);
-    void showRows(QTreeWidget* list, const std::vector<vtx::LinhaDezena>& rows);
     // Writes an export table through the save dialog (or to `file`); false when empty or failed,
-    // with `vazio` shown for an empty table.
-    bool exportar(const vtx::TabelaExportacao& t, bool empty, const vtx::MensagemEstatistica& vazio, const QString& file);
+    // with the table's empty message shown for an empty table.
+    bool exportar(const ExportacaoAba& e, const QString& file);
+    // The pop-up menu of a list of numbers or groups: copy and send to Meus Jogos.
+    void addListMenu(QAbstractItemView* list);
 
     QLineEdit* m_search;
     QWidget* m_listPanel;
     QTreeWidget* m_catalogue;
     QLabel* m_info;
     QTabWidget* m_tabs = nullptr;
-    RangeBoxes m_ranges[kAbas];
 
-    QSpinBox* m_freqBars = nullptr;
-    QButtonGroup* m_freqKind = nullptr;
-    QComboBox* m_freqOrder = nullptr;
-    QTreeWidget* m_freqList = nullptr;
-    QChartView* m_freqChart = nullptr;
-
-    QSpinBox* m_delayBars = nullptr;
-    QComboBox* m_delayOrder = nullptr;
-    QTreeWidget* m_delayList = nullptr;
-    QChartView* m_delayChart = nullptr;
-
-    QSpinBox* m_groupSize = nullptr;
-    QButtonGroup* m_groupLimit = nullptr;
-    QTreeWidget* m_groupList = nullptr;
-    QChartView* m_groupChart = nullptr;
-
-    QTableWidget* m_columnsGrid = nullptr;
-    QLabel* m_columnsLabel = nullptr;
-
-    QLineEdit* m_occurrenceFile = nullptr;
-    QComboBox* m_occurrenceOrder = nullptr;
-    QTableWidget* m_occurrenceGrid = nullptr;
-
-    std::vector<vtx::LinhaDezena> m_freqRows;
-    std::vector<vtx::LinhaDezena> m_delayRows;
-    std::vector<vtx::LinhaOcorrencia> m_occurrenceRows;
-
-    struct PatternTab {
-        QSpinBox* divisor = nullptr;
-        QComboBox* order1 = nullptr;
-        QComboBox* order2 = nullptr;
-        QTableWidget* contests = nullptr;
-        QTableWidget* totals = nullptr;
-        QLabel* result = nullptr;
-        std::vector<vtx::LinhaPadrao> rows;
-        std::vector<vtx::TotalPadrao> sums;
-    };
-    PatternTab m_patterns[kAbas];
-
-    QComboBox* m_zoneSets = nullptr;
-    QTableWidget* m_zonePositions = nullptr;
-    QTableWidget* m_zoneIntervals = nullptr;
-    QChartView* m_zoneChart = nullptr;
-    QTableWidget* m_fileIntervals = nullptr;
-    QLineEdit* m_zoneFile = nullptr;
-    QSpinBox* m_zoneFrom = nullptr;
-    QSpinBox* m_zoneTo = nullptr;
-    std::vector<vtx::IntervaloPosicao> m_intervals;
-
-    QComboBox* m_regionColour = nullptr;
-    QWidget* m_regionBoard = nullptr;
-    std::vector<vtx::CaixaRegiao> m_regionBoxes;
-    vtx::ResultadoRegiao m_regionResult;
-    std::vector<vtx::Regiao> m_regionList;
-    QCheckBox* m_regionFullAnalysis = nullptr;
-    QTableWidget* m_regionRows = nullptr;
-    QTableWidget* m_regionTotals = nullptr;
-
-    std::vector<vtx::LinhaGrupo> m_groupRows;
-    vtx::ResultadoColunas m_columnsResult;
-    QString m_occurrenceSource;
-    std::vector<vtx::LinhaLotomania> m_lotomaniaRows;
-    vtx::ResultadoZona m_zoneResult;
-    int m_rangeFirst[kAbas] = {};
-    int m_rangeLast[kAbas] = {};
-
-    QTableWidget* m_cycleGrid = nullptr;
-    QLabel* m_cycleSummary = nullptr;
-    QLabel* m_cycleCurrent = nullptr;
-    vtx::ResultadoCiclos m_cycleResult;
-
-    QTableWidget* m_hotColdGrid = nullptr;
-    QComboBox* m_hotColdWindow = nullptr;
-    QLabel* m_hotColdSummary = nullptr;
-    vtx::ResultadoQuentesFrias m_hotColdResult;
-    bool m_hotColdShown = false;
-
-    QTableWidget* m_lotomaniaGrid = nullptr;
-    QLabel* m_lotomaniaResult = nullptr;
+    std::unique_ptr<StatisticsRanges> m_ranges;
+    std::unique_ptr<FrequencyTabs> m_frequency;
+    std::unique_ptr<PatternTabs> m_patterns;
+    std::unique_ptr<ZoneTab> m_zone;
+    std::unique_ptr<RegionTab> m_region;
+    std::unique_ptr<LinesColumnsTabs> m_linesColumns;
+    std::unique_ptr<CycleHotColdTabs> m_cycles;
+    // The family that owns each tab (none for a tab still in construction).
+    StatisticsTabFamily* m_familyOf[kAbas] = {};
+    ModuleImport::PageLookup m_pages;
 };
 
 } // namespace vtx::gui
