@@ -1,5 +1,6 @@
 #include "engine/filters/FilterRun.h"
 
+#include "core/files/AtomicFile.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
 #include "engine/filters/BatchOutputWriter.h"
@@ -609,21 +610,9 @@ std::optional<FilterMessage> FilterRun::exportar(const std::filesystem::path& fi
 {
     if (texto.empty())
         return std::nullopt;
-    std::filesystem::path temp = file;
-    temp += ".vtxparcial";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-        out.close();
-        if (!out)
-            throw std::runtime_error("Não foi possível gravar o arquivo \"" + pathToUtf8(file) + "\".");
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw std::runtime_error("Não foi possível gravar o arquivo \"" + pathToUtf8(file) + "\".");
-    }
+    // Never seen half-written; a link stays a link and the file keeps its permissions. A failure
+    // names the file and the cause.
+    saveFileAtomically(file, texto);
     return FilterMessage { "Jogo Eliminado Exportado",
         "Seu jogo eliminado foi exportado para " + pathToUtf8(file), 3 };
 }

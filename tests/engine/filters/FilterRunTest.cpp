@@ -374,3 +374,17 @@ TEST(FilterStream, AnUnreadableOrEndlessLineStopsTheRunNamingIt)
     EXPECT_NE(big.erro.texto.find("A linha 1 "), std::string::npos);
     EXPECT_LT(big.erro.texto.size(), 300u);
 }
+
+#ifndef _WIN32 // links and POSIX permissions
+TEST(FilterExport, ThroughALinkTheLinkStays)
+{
+    vtxtest::TempDir dir;
+    fs::create_directory(dir / "real");
+    vtxtest::writeFile(dir / "real" / "elim.txt", "old");
+    fs::create_symlink(dir / "real" / "elim.txt", dir / "elim.txt");
+    ASSERT_TRUE(FilterRun::exportar(dir / "elim.txt", "02 04\r\n").has_value());
+    EXPECT_TRUE(fs::is_symlink(dir / "elim.txt"));
+    EXPECT_EQ(vtxtest::readFile(dir / "real" / "elim.txt"), "02 04\r\n");
+    EXPECT_FALSE(fs::exists(dir / "real" / "elim.txt.vtxparcial"));
+}
+#endif

@@ -56,6 +56,7 @@ TEST(SplitFileWriter, FilesTakeTheirNamesOnlyWhenWhole)
     EXPECT_FALSE(fs::exists(dir / "Y0.txt.vtxparcial"));
 }
 
+#ifndef _WIN32 // links and POSIX permissions
 TEST(SplitFileWriter, ALinkStaysALink)
 {
     vtxtest::TempDir dir;
@@ -71,3 +72,4 @@ TEST(SplitFileWriter, ALinkStaysALink)
     EXPECT_EQ(contents(dir / "real" / "alvo.txt"), "09 10");
     EXPECT_FALSE(fs::exists(dir / "real" / "alvo.txt.vtxparcial"));
 }
+#endif
