@@ -15,12 +15,60 @@
 
 #include <CLI/CLI.hpp>
 #include <exception>
+#include <streambuf>
 #include <iostream>
 
 namespace vtx::cli {
 
-int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& err)
+namespace {
+
+// Passes everything on to the error stream and remembers whether a command said anything there.
+class CountingBuf : public std::streambuf {
+public:
+    explicit CountingBuf(std::streambuf* to)
+        : m_to(to)
+    {
+    }
+    std::size_t count() const { return m_count; }
+
+protected:
+    int overflow(int c) override
+    {
+        if (c == traits_type::eof())
+            return traits_type::not_eof(c);
+        ++m_count;
+        return m_to ? m_to->sputc(static_cast<char>(c)) : c;
+    }
+    std::streamsize xsputn(const char* s, std::streamsize n) override
+    {
+        m_count += static_cast<std::size_t>(n);
+        return m_to ? m_to->sputn(s, n) : n;
+    }
+    int sync() override { return m_to ? m_to->pubsync() : 0; }
+
+private:
+    std::streambuf* m_to;
+    std::size_t m_count = 0;
+};
+
+// A command whose output could not be written (a full disk, a closed pipe) fails, and says so
+// when it said nothing itself.
+int outputChecked(int rc, std::ostream& out, std::ostream& err, const CountingBuf& said)
 {
+    out.flush();
+    if (out)
+        return rc;
+    if (rc == 0 || said.count() == 0)
+        err << "vantrix-cli: não foi possível escrever a saída (disco cheio ou saída fechada).\n";
+    return rc == 0 ? 1 : rc;
+}
+
+} // namespace
+
+int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, std::ostream& rawErr)
+{
+    CountingBuf counting(rawErr.rdbuf());
+    std::ostream err(&counting);
     CLI::App app { "vantrix-cli: acesso por linha de comando ao Vantrix Studio", "vantrix-cli" };
     usePortugueseHelp(app);
     app.require_subcommand(1);
@@ -57,32 +105,33 @@ int run(int argc, const char* const* argv, std::istream& in, std::ostream& out, 
         return 2;
     }
 
+    int rc = 0;
     try {
         if (normalize.chosen())
-            return normalize.execute(io);
-        if (combos.chosen())
-            return combos.execute(io);
-        if (generate.chosen())
-            return generate.execute(io);
-        if (results.chosen())
-            return results.execute(io);
-        if (filter.chosen())
-            return filter.execute(io);
-        if (check.chosen())
-            return check.execute(io);
-        if (simulate.chosen())
-            return simulate.execute(io);
-        if (stats.chosen())
-            return stats.execute(io);
-        if (wheel.chosen())
-            return wheel.execute(io);
-        if (print.chosen())
-            return print.execute(io);
+            rc = normalize.execute(io);
+        else if (combos.chosen())
+            rc = combos.execute(io);
+        else if (generate.chosen())
+            rc = generate.execute(io);
+        else if (results.chosen())
+            rc = results.execute(io);
+        else if (filter.chosen())
+            rc = filter.execute(io);
+        else if (check.chosen())
+            rc = check.execute(io);
+        else if (simulate.chosen())
+            rc = simulate.execute(io);
+        else if (stats.chosen())
+            rc = stats.execute(io);
+        else if (wheel.chosen())
+            rc = wheel.execute(io);
+        else if (print.chosen())
+            rc = print.execute(io);
     } catch (const std::exception& e) {
         err << "vantrix-cli: erro: " << e.what() << '\n';
-        return 1;
+        rc = 1;
     }
-    return 0;
+    return outputChecked(rc, out, err, counting);
 }
 
 int run(int argc, char** argv)

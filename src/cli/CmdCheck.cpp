@@ -9,6 +9,7 @@
 #include "core/catalog/TInfoJogo.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
+#include "engine/checking/BetFileReader.h"
 #include "engine/checking/CheckInput.h"
 #include "engine/checking/CheckingRules.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
@@ -160,7 +161,9 @@ int CmdCheck::execute(CliIo& io) const
     }
 
     CliCoreApp app;
-    std::vector<std::string> bets = readLines(pathFromUtf8(m_bets));
+    // Read as the check goes (a file of any size takes the same memory): one pass learns the
+    // encoding, one refuses a file with a line that is no bet before anything is reported, one checks.
+    BetFileReader bets(pathFromUtf8(m_bets));
     TInfoJogo info;
     info.Load(*game, *game == kDuplaSena ? m_draw : 0);
     const CheckGame shape = CheckGame::of(info);
@@ -170,11 +173,28 @@ int CmdCheck::execute(CliIo& io) const
         io.err << "check: " << erro << '\n';
         return 2;
     }
-    CheckInputError betError;
-    if (!CheckInput::apostas(shape, bets, betError)) {
-        io.err << "check: " << betError.mensagem << '\n';
-        return 2;
+    {
+        std::string line;
+        std::string falha;
+        for (std::int64_t n = 1; bets.next(line); ++n)
+            if (!trimBlanks(line).empty() && !CheckInput::aposta(shape, line, falha)) {
+                io.err << "check: " << CheckInput::erroLinha(shape, n, line, falha) << '\n';
+                return 2;
+            }
     }
+    // Lines in the normal form; blank lines stay blank (they cost nothing).
+    FonteCartelas fonte;
+    fonte.total = bets.lines();
+    fonte.reiniciar = [&bets] { bets.restart(); };
+    fonte.proxima = [&bets, &shape](std::string& line) {
+        if (!bets.next(line))
+            return false;
+        std::string falha;
+        const std::optional<std::string> normal
+            = trimBlanks(line).empty() ? std::nullopt : CheckInput::aposta(shape, line, falha);
+        line = normal ? *normal : std::string();
+        return true;
+    };
     const bool bothDraws = !m_result2.empty();
     if (bothDraws && *game != kDuplaSena) {
         io.err << "check: --result2 é só da Dupla Sena\n";
@@ -205,12 +225,16 @@ int CmdCheck::execute(CliIo& io) const
     op.jogosBilhete = m_tickets > 0 ? m_tickets : 1;
 
     const std::vector<std::string> report = bothDraws
-        ? TRelatorioConferencia::gerarDuplaSena(bets, op, *result2, data, prizeData(*game, 2), prizes)
-        : TRelatorioConferencia::gerar(bets, op, data, prizes);
+        ? TRelatorioConferencia::gerarDuplaSena(fonte, op, *result2, data, prizeData(*game, 2), prizes)
+        : TRelatorioConferencia::gerar(fonte, op, data, prizes);
     for (const std::string& line : report)
         io.out << line << '\n';
     io.out.flush();
-    return io.out ? 0 : 1;
+    if (!io.out) {
+        io.err << "check: não foi possível escrever o relatório (disco cheio ou saída fechada).\n";
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace vtx::cli

@@ -6,6 +6,7 @@
 #include "cli/CliValidators.h"
 #include "cli/CmdGenerate.h"
 #include "core/catalog/Games.h"
+#include "core/files/AtomicFile.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
 #include "engine/filters/FilterRun.h"
@@ -18,8 +19,12 @@
 
 #include <QCoreApplication>
 #include <QSqlDatabase>
+#include <atomic>
 #include <charconv>
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <istream>
 #include <iterator>
 #include <memory>
@@ -81,24 +86,120 @@ TFiltroCJResultados loadDraws(int game)
     return r;
 }
 
-std::vector<std::string> readLines(std::istream& in)
-{
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const std::string text = decodeTextFile(bytes);
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string_view line(text.data() + pos, end - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.emplace_back(line);
-        pos = end + 1;
+// The eliminated numbers parts of a streamed run, spooled to a hidden file beside the export: the
+// export lists them from the last line to the first, and there may be more than memory holds.
+class EliminatedSpool {
+public:
+    explicit EliminatedSpool(const std::filesystem::path& exportFile)
+        : m_export(exportFile)
+    {
+        const std::filesystem::path target = resolveLinks(std::filesystem::absolute(exportFile));
+        m_path = target.parent_path() / ("." + pathToUtf8(target.filename()) + ".vtxeliminados");
+        m_out.open(m_path, std::ios::binary | std::ios::trunc);
+        if (!m_out)
+            throw std::runtime_error("Não foi possível gravar o arquivo \"" + pathToUtf8(exportFile) + "\".");
     }
-    return lines;
-}
+    ~EliminatedSpool()
+    {
+        m_out.close();
+        std::error_code ec;
+        std::filesystem::remove(m_path, ec);
+    }
+    std::ostream& stream() { return m_out; }
+
+    // Writes the export (Windows-1252, CR LF after each line, last line first) and answers the
+    // success message; nothing is written and nothing answered when no line was eliminated.
+    std::optional<FilterMessage> exportReversed()
+    {
+        m_out.close();
+        if (!m_out)
+            throw std::runtime_error("Não foi possível gravar o arquivo \"" + pathToUtf8(m_export) + "\".");
+        std::ifstream in(m_path, std::ios::binary);
+        in.seekg(0, std::ios::end);
+        std::int64_t pos = in ? static_cast<std::int64_t>(in.tellg()) : -1;
+        if (pos < 0)
+            throw std::runtime_error("Não foi possível gravar o arquivo \"" + pathToUtf8(m_export) + "\".");
+        if (pos == 0)
+            return std::nullopt;
+        AtomicFileWriter writer(m_export);
+        std::string out;
+        auto emit = [&](std::string_view line) {
+            out += utf8ToCp1252(line);
+            out += "\r\n";
+            if (out.size() >= (1u << 20)) {
+                writer.write(out);
+                out.clear();
+            }
+        };
+        // Every spooled line ends with '\n'. `tail` is the start of the region read last: the end of
+        // a line whose beginning lies further back.
+        constexpr std::int64_t kChunk = 1 << 20;
+        std::string tail;
+        while (pos > 0) {
+            const std::int64_t from = std::max<std::int64_t>(0, pos - kChunk);
+            std::string data(static_cast<std::size_t>(pos - from), '\0');
+            in.seekg(from);
+            in.read(data.data(), static_cast<std::streamsize>(data.size()));
+            if (!in)
+                throw std::runtime_error("Não foi possível gravar o arquivo \"" + pathToUtf8(m_export) + "\".");
+            data += tail;
+            pos = from;
+            // data = seg0 '\n' seg1 '\n' ... segK '\n'; seg0 may go on before `from`.
+            std::size_t end = data.size() - 1; // the '\n' closing segK
+            for (;;) {
+                const std::size_t nl = end == 0 ? std::string::npos : data.rfind('\n', end - 1);
+                if (nl == std::string::npos) {
+                    if (pos == 0)
+                        emit(std::string_view(data).substr(0, end));
+                    else
+                        tail = data.substr(0, end + 1);
+                    break;
+                }
+                emit(std::string_view(data).substr(nl + 1, end - nl - 1));
+                end = nl;
+            }
+        }
+        writer.write(out);
+        writer.commit();
+        return FilterMessage { "Jogo Eliminado Exportado",
+            "Seu jogo eliminado foi exportado para " + pathToUtf8(m_export), 3 };
+    }
+
+private:
+    std::filesystem::path m_export;
+    std::filesystem::path m_path;
+    std::ofstream m_out;
+};
+
+// Ctrl-C or a polite kill during a run stops it as the page's stop button does: the files already
+// full keep their names, the rest is dropped, and no working file is left behind.
+class StopOnSignal {
+public:
+    explicit StopOnSignal(Progress& progress)
+    {
+        s_target.store(&progress);
+        m_int = std::signal(SIGINT, &StopOnSignal::handle);
+        m_term = std::signal(SIGTERM, &StopOnSignal::handle);
+    }
+    ~StopOnSignal()
+    {
+        std::signal(SIGINT, m_int);
+        std::signal(SIGTERM, m_term);
+        s_target.store(nullptr);
+    }
+    StopOnSignal(const StopOnSignal&) = delete;
+    StopOnSignal& operator=(const StopOnSignal&) = delete;
+
+private:
+    static void handle(int)
+    {
+        if (Progress* p = s_target.load())
+            p->cancel(); // one lock-free atomic store: safe in a signal handler
+    }
+    static inline std::atomic<Progress*> s_target { nullptr };
+    void (*m_int)(int) = SIG_DFL;
+    void (*m_term)(int) = SIG_DFL;
+};
 
 void printCounters(std::ostream& os, const FilterCounters& c)
 {
@@ -196,19 +297,41 @@ int CmdFilter::execute(CliIo& io) const
     FilterRunOptions options;
     options.threads = m_threads;
     NullProgress progress;
+    const StopOnSignal stopOnSignal(progress);
 
     std::string eliminated;
     if (m_stdin) {
-        const EditorRun run
-            = FilterRun::editor(readLines(io.in), evaluator, !m_eliminated.empty(), progress, options);
-        if (!run.ok) {
-            io.err << "filter: " << run.erro.texto << '\n';
+        // Streamed: kept lines reach the standard output block by block, so memory stays the same
+        // whatever the size of the input.
+        try {
+            std::optional<EliminatedSpool> spool;
+            if (!m_eliminated.empty())
+                spool.emplace(pathFromUtf8(m_eliminated));
+            const StreamRun run = FilterRun::fluxo(
+                io.in, io.out, spool ? &spool->stream() : nullptr, evaluator, progress, options);
+            io.out.flush();
+            if (!run.ok) {
+                io.err << "filter: " << run.erro.texto << '\n';
+                return 1;
+            }
+            if (run.cancelado) {
+                printCounters(io.err, run.contadores);
+                io.err << "filter: " << FilterRun::mensagemCancelado().texto << '\n';
+                return 1;
+            }
+            if (!io.out) {
+                io.err << "filter: não foi possível escrever a saída (disco cheio ou saída fechada).\n";
+                return 1;
+            }
+            printCounters(io.err, run.contadores);
+            if (spool)
+                if (const auto m = spool->exportReversed())
+                    io.err << m->texto << '\n';
+        } catch (const std::exception& e) {
+            io.err << "filter: " << e.what() << '\n';
             return 1;
         }
-        for (const std::string& l : run.linhas)
-            io.out << l << '\n';
-        printCounters(io.err, run.contadores);
-        eliminated = FilterRun::textoEliminados(run.eliminados);
+        return 0;
     } else {
         BatchRequest req;
         for (const std::string& in : m_inputs) {
@@ -216,6 +339,14 @@ int CmdFilter::execute(CliIo& io) const
             req.arquivos.push_back({ pathToUtf8(p.filename()), pathToUtf8(p), 0 });
         }
         req.saida = output;
+        // A run killed outright (no chance to clean up) leaves its working file; the next run with
+        // the same output removes it and says so.
+        std::filesystem::path leftover = pathFromUtf8(output);
+        leftover += ".vtxparcial";
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(leftover, ec) && std::filesystem::remove(leftover, ec))
+            io.err << "filter: o arquivo parcial de uma filtragem interrompida (" << pathToUtf8(leftover)
+                   << ") foi descartado.\n";
         req.linhasPorArquivo = m_lines;
         req.exportar = !m_eliminated.empty();
         const BatchRun run = FilterRun::lotes(req, evaluator, progress, options);
@@ -224,18 +355,24 @@ int CmdFilter::execute(CliIo& io) const
             return 1;
         }
         printCounters(io.out, run.contadores);
+        if (run.cancelado) {
+            for (const std::string& f : run.gravados)
+                io.out << f << '\n';
+            io.err << "filter: " << FilterRun::mensagemCancelado().texto << '\n';
+            return 1;
+        }
         eliminated = run.eliminados;
     }
     if (!m_eliminated.empty()) {
         try {
             if (const auto m = FilterRun::exportar(pathFromUtf8(m_eliminated), eliminated))
-                (m_stdin ? io.err : io.out) << m->texto << '\n';
+                io.out << m->texto << '\n';
         } catch (const std::exception& e) {
             io.err << "filter: " << e.what() << '\n';
             return 1;
         }
     }
-    return m_stdin ? (io.out ? 0 : 1) : 0;
+    return 0;
 }
 
 } // namespace vtx::cli

@@ -11,6 +11,7 @@
 #include "net/results/ResultsServiceSettings.h"
 #include "net/results/ResultsUpdater.h"
 #include "net/results/TLoteriasVTXAPI.h"
+#include "service/EmbeddedResultsService.h"
 #include "store/db/Database.h"
 #include "store/db/StoreError.h"
 
@@ -63,8 +64,13 @@ CmdResults::CmdResults(CLI::App& parent)
     usePortugueseHelp(*m_update);
     m_update
         ->add_option("--url", m_url,
-            "Endereço do serviço (padrão: \"servidor_resultados\" de config.ini, ou "
-                + std::string(ResultsServiceSettings::kDefaultUrl) + ")")
+            "Endereço do serviço (padrão: \"servidor_resultados\" de config.ini, ou \"embutido\": o "
+            "serviço do próprio programa, alimentado pelos resultados públicos da CAIXA)")
+        ->type_name("URL");
+    m_update
+        ->add_option("--source", m_source,
+            "Fonte do serviço embutido, no formato da CAIXA (padrão: \"fonte_resultados\" de config.ini, ou "
+                + std::string(ResultsServiceSettings::kDefaultSource) + ")")
         ->type_name("URL");
     m_update->add_option("--token", m_token, "Token de acesso (padrão: \"token_resultados\" de config.ini)")
         ->type_name("T");
@@ -119,15 +125,32 @@ int CmdResults::count(CliIo& io) const
 
 int CmdResults::update(CliIo& io) const
 {
-    std::string url = m_url;
-    std::string token = m_token;
-    if (url.empty() || token.empty()) {
-        const TVTXINI ini(dataFile("config\\config.ini"));
-        if (url.empty())
-            url = ResultsServiceSettings::baseUrl(ini);
-        if (token.empty())
-            token = ResultsServiceSettings::token(ini);
+    const TVTXINI ini(dataFile("config\\config.ini"));
+    std::string url = m_url.empty() ? ResultsServiceSettings::baseUrl(ini) : m_url;
+    std::string token = m_token.empty() ? ResultsServiceSettings::token(ini) : m_token;
+
+    // Without an outside service the program's own runs here for this update, first brought up to
+    // date from the operator. What the operator could not give is said at the end, and the run
+    // then fails: the base may still be behind.
+    std::unique_ptr<EmbeddedResultsService> embedded;
+    std::vector<std::string> sourceProblems;
+    if (ResultsServiceSettings::isEmbedded(url)) {
+        const std::string source = m_source.empty() ? ResultsServiceSettings::sourceUrl(ini) : m_source;
+        io.out << "Consultando os resultados da CAIXA ... Aguarde!\n";
+        io.out.flush();
+        embedded = std::make_unique<EmbeddedResultsService>(EmbeddedResultsService::forDataRoot(
+            pathFromUtf8(QCoreApplication::applicationDirPath().toStdString()), source,
+            ResultsServiceSettings::pacingMs(ini)));
+        const EmbeddedResultsService::Outcome outcome = embedded->start();
+        io.out << ResultsSync::summary(outcome.sync);
+        sourceProblems = outcome.problems;
+        url = embedded->baseUrl();
+        token = embedded->token();
     }
+    auto sayProblems = [&] {
+        for (const std::string& p : sourceProblems)
+            io.err << "Não foi possível obter da CAIXA: " << p << '\n';
+    };
 
     ResultsBase base;
     TLoteriasVTXAPI api(QString::fromStdString(token), QString::fromStdString(url),
@@ -139,12 +162,18 @@ int CmdResults::update(CliIo& io) const
     QString why;
     if (!updater.analyse(games, {}, &why)) {
         io.err << "Aconteu um erro no processo de análise. Tente novamente!\n" << utf8(why) << '\n';
+        sayProblems();
         return 1;
     }
     for (const UpdateGame& g : games)
         if (g.checked)
             io.out << utf8(g.shownCaption) << '\n';
     if (!ResultsUpdater::anyBehind(games)) {
+        if (!sourceProblems.empty()) {
+            sayProblems();
+            io.err << "Sua base tem todos os resultados já obtidos, mas pode haver concursos mais novos.\n";
+            return 1;
+        }
         io.out << "Seu banco de resultados já esta atualizado.\n";
         return 0;
     }
@@ -160,7 +189,8 @@ int CmdResults::update(CliIo& io) const
         if (g.written > 0 || !g.error.isEmpty())
             io.out << utf8(g.caption) << ": " << g.written << " concursos gravados\n";
     }
-    if (!ok) {
+    if (!ok || !sourceProblems.empty()) {
+        sayProblems();
         io.err << "Infelizmente ocorreram erros no processo de atualização. Tente novamente.\n";
         return 1;
     }

@@ -1,7 +1,8 @@
 #pragma once
 // `results`: the results base of the data root. `results update` brings it up to date from the
-// results web service, the way the update dialog does for every game behind; `results count`
-// lists the stored rows of each results table.
+// results web service, the way the update dialog does for every game behind: an outside service
+// when one is configured, else the service embedded in the program, fed from the operator's
+// public results; `results count` lists the stored rows of each results table.
 
 #include "cli/CliIo.h"
 
@@ -26,6 +27,7 @@ private:
     CLI::App* m_count = nullptr;
     std::string m_url;
     std::string m_token;
+    std::string m_source;
     int m_timeoutSeconds = 30;
     int m_deadlineSeconds = 120;
 };

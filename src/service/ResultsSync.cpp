@@ -8,7 +8,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSqlQuery>
+#include <algorithm>
 #include <httplib.h>
+#include <thread>
 
 namespace vtx {
 
@@ -16,6 +18,38 @@ namespace {
 
 // One operator answer is a few kilobytes; a source that sends megabytes is broken or hostile.
 constexpr std::size_t kMaxAnswerBytes = 4u << 20;
+
+// Why no answer came, as a sentence a user can act on (the library's own texts are English).
+std::string noAnswer(httplib::Error error)
+{
+    switch (error) {
+    case httplib::Error::Connection:
+        return "não foi possível conectar (sem internet, ou o endereço está fora do ar)";
+    case httplib::Error::Read:
+    case httplib::Error::Write:
+        return "a conexão caiu ou ficou sem resposta";
+    case httplib::Error::SSLConnection:
+    case httplib::Error::SSLLoadingCerts:
+    case httplib::Error::SSLServerVerification:
+        return "a conexão segura (HTTPS) falhou; o certificado do servidor não foi aceito";
+    case httplib::Error::ExceedRedirectCount:
+        return "redirecionamentos demais";
+    default:
+        return "sem resposta (" + httplib::to_string(error) + ")";
+    }
+}
+
+// The wait a busy source asks for: Retry-After in seconds (dates are not worth parsing here),
+// between 1 s and a minute; 5 s when it names none.
+std::chrono::seconds retryAfter(const httplib::Response& res)
+{
+    const std::string value = res.get_header_value("Retry-After");
+    int seconds = 5;
+    if (!value.empty() && std::all_of(value.begin(), value.end(), [](char c) { return c >= '0' && c <= '9'; })
+        && value.size() < 6)
+        seconds = std::stoi(value);
+    return std::chrono::seconds(std::clamp(seconds, 1, 60));
+}
 
 int newestStored(QSqlDatabase& db, int game)
 {
@@ -59,6 +93,19 @@ std::string ResultsSync::operatorName(int game)
     return dot == std::string::npos ? file : file.substr(0, dot);
 }
 
+void ResultsSync::pause(std::chrono::milliseconds gap) const
+{
+    const auto until = m_lastRequest + gap;
+    for (;;) {
+        if (m_stop && m_stop->load())
+            throw StoreError("interrompido");
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= until)
+            return;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(until - now, std::chrono::milliseconds(50)));
+    }
+}
+
 void ResultsSync::syncGame(QSqlDatabase& db, int game, SyncReport& report) const
 {
     SyncReport::Game& g = report.games[game];
@@ -78,18 +125,27 @@ void ResultsSync::syncGame(QSqlDatabase& db, int game, SyncReport& report) const
         const std::string path = m_prefix + relative;
         std::string body;
         bool tooBig = false;
-        const httplib::Result res = client.Get(path, headers, [&](const char* data, std::size_t n) {
-            if (body.size() + n > kMaxAnswerBytes) {
-                tooBig = true;
-                return false;
-            }
-            body.append(data, n);
-            return true;
-        });
+        httplib::Result res { nullptr, httplib::Error::Unknown };
+        for (int attempt = 0;; ++attempt) {
+            pause(m_pacing);
+            body.clear();
+            res = client.Get(path, headers, [&](const char* data, std::size_t n) {
+                if (body.size() + n > kMaxAnswerBytes) {
+                    tooBig = true;
+                    return false;
+                }
+                body.append(data, n);
+                return true;
+            });
+            m_lastRequest = std::chrono::steady_clock::now();
+            if (!res || (res->status != 429 && res->status != 503) || attempt == 2)
+                break;
+            pause(retryAfter(*res));
+        }
         if (tooBig)
             throw StoreError(path + ": resposta grande demais");
         if (!res)
-            throw StoreError(path + ": sem resposta (" + httplib::to_string(res.error()) + ")");
+            throw StoreError(path + ": " + noAnswer(res.error()));
         if (res->status != 200)
             throw StoreError(path + ": resposta HTTP " + std::to_string(res->status));
         QJsonParseError err {};
@@ -117,12 +173,20 @@ void ResultsSync::syncGame(QSqlDatabase& db, int game, SyncReport& report) const
         pendingContests = 0;
     };
 
+    if (m_progress)
+        m_progress(game, 0, 0);
     try {
         g.storedBefore = newestStored(db, game);
         auto newest = fetch("/" + name, 0);
         g.newest = newest.first;
         // Every contest up to the newest that the store lacks, holes below its newest included.
-        for (int c : MissingContests::of(db, game, g.newest)) {
+        const std::vector<int> missing = MissingContests::of(db, game, g.newest);
+        int done = 0;
+        if (m_progress)
+            m_progress(game, 0, static_cast<int>(missing.size()));
+        for (int c : missing) {
+            if (m_progress && ++done % 10 == 0)
+                m_progress(game, done, static_cast<int>(missing.size()));
             std::vector<ContestRow> rows
                 = c == g.newest ? newest.second : fetch("/" + name + "/" + std::to_string(c), c).second;
             if (rows.empty())

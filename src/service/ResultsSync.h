@@ -11,6 +11,9 @@
 #include "service/ResultsImporter.h"
 
 #include <QSqlDatabase>
+#include <atomic>
+#include <chrono>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -36,6 +39,14 @@ public:
 
     // Contests written per transaction.
     void setBatchSize(std::size_t n) { m_batch = n ? n : 1; }
+    // The least time between two requests to the source. The operator's public service is shared
+    // by everyone; a program that fills a store should not hammer it.
+    void setPacing(std::chrono::milliseconds pause) { m_pacing = pause; }
+    // Checked between requests: when set, the run ends (the games left are reported failed).
+    void setStop(const std::atomic_bool* stop) { m_stop = stop; }
+    // Told before each game and every 10 contests: game, contests fetched so far, contests to fetch.
+    using Progress = std::function<void(int game, int done, int total)>;
+    void setProgress(Progress progress) { m_progress = std::move(progress); }
 
     // Games by catalogue number; all nine when empty.
     SyncReport run(QSqlDatabase& db, std::vector<int> games = {}) const;
@@ -48,11 +59,17 @@ public:
 
 private:
     void syncGame(QSqlDatabase& db, int game, SyncReport& report) const;
+    // Waits until `gap` has passed since the last request; throws when told to stop meanwhile.
+    void pause(std::chrono::milliseconds gap) const;
 
     std::string m_schemeHost; // "http://host:port"
     std::string m_prefix; // "" or "/path"
     const ResultsImporter& m_importer;
     std::size_t m_batch = 200;
+    std::chrono::milliseconds m_pacing { 0 };
+    const std::atomic_bool* m_stop = nullptr;
+    Progress m_progress;
+    mutable std::chrono::steady_clock::time_point m_lastRequest {};
 };
 
 } // namespace vtx

@@ -112,4 +112,9 @@ void ServiceServer::stop()
     m_server->stop();
 }
 
+bool ServiceServer::running() const
+{
+    return m_server->is_running();
+}
+
 } // namespace vtx

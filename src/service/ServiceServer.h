@@ -39,8 +39,9 @@ public:
     int bind();
     // Serves until stop(); returns false when serving failed.
     bool run();
-    // Safe from any thread.
+    // Safe from any thread; a stop before run() has started serving is lost, so wait for running().
     void stop();
+    bool running() const;
 
 private:
     ResultsService& m_service;

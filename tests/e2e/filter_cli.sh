@@ -43,6 +43,14 @@ printf '02 04\r\n06 08\r\n' >"$WORK/b/even.txt"
 "$CLI" filter --game 0 --filters "$EVENS_OUT" -o "$WORK/b/nada.txt" "$WORK/b/even.txt" >/dev/null
 [ ! -e "$WORK/b/nada.txt" ] || { echo "FALHOU: no kept line must write no file" >&2; exit 1; }
 
+# --- the working file of a run killed outright is removed by the next run, which says so ---------
+mkdir "$WORK/c"
+make_input 10 >"$WORK/c/in.txt"
+printf '01 03 05 07 09 11\r\n01 03' >"$WORK/c/saida.txt.vtxparcial"
+"$CLI" filter --game 0 --filters "$EVENS_OUT" -o "$WORK/c/saida.txt" "$WORK/c/in.txt" >/dev/null 2>"$WORK/c.err"
+expect "leftover removed" "in.txt saida.txt" "$(cd "$WORK/c" && echo *)"
+grep -q "filtragem interrompida" "$WORK/c.err" || { echo "FALHOU: the removed leftover is not reported: $(cat "$WORK/c.err")" >&2; exit 1; }
+
 # --- editor semantics on the standard input ------------------------------------------------------
 printf '02 04 06\n01 02 03 04 05 06 | FLAMENGO/RJ\n01 03 05\n08 10 12\n' >"$WORK/editor.txt"
 kept="$("$CLI" filter --game Timemania --filters "$EVENS_OUT" --stdin --eliminated "$WORK/elim.txt" \

@@ -1,5 +1,6 @@
 #include "service/ResultsSync.h"
 
+#include "OperatorReplayServer.h"
 #include "ServiceTestSupport.h"
 #include "core/catalog/Games.h"
 
@@ -12,61 +13,9 @@
 #include <thread>
 
 using namespace vtx;
+using vtxtest::ReplayServer;
 
 namespace {
-
-// Replays recorded operator answers under "/api/<game>" (the newest) and "/api/<game>/<contest>".
-class ReplayServer {
-public:
-    // newest: the contest the source claims as its newest, per operator game name.
-    ReplayServer(std::map<std::string, std::vector<std::string>> answers, std::map<std::string, int> newest)
-        : m_answers(std::move(answers))
-        , m_newest(std::move(newest))
-    {
-        m_server.Get(
-            R"(/api/([a-z]+)(?:/(\d+))?)", [this](const httplib::Request& req, httplib::Response& res) {
-                ++requests;
-                const std::string game = req.matches[1];
-                const auto it = m_answers.find(game);
-                if (it == m_answers.end()) {
-                    res.status = 404;
-                    return;
-                }
-                const int contest = req.matches[2].matched ? std::stoi(req.matches[2]) : m_newest.at(game);
-                if (failAt.count(game) && failAt.at(game) == contest) {
-                    res.status = 500;
-                    res.set_content("<html>erro</html>", "text/html");
-                    return;
-                }
-                if (contest < 1 || contest > static_cast<int>(it->second.size())) {
-                    res.status = 404;
-                    return;
-                }
-                res.set_content(it->second[static_cast<std::size_t>(contest - 1)], "application/json");
-            });
-        port = m_server.bind_to_any_port("127.0.0.1");
-        m_thread = std::thread([this] { m_server.listen_after_bind(); });
-        while (!m_server.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ~ReplayServer()
-    {
-        m_server.stop();
-        m_thread.join();
-    }
-
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port) + "/api/"; }
-
-    int port = 0;
-    std::atomic<int> requests { 0 };
-    std::map<std::string, int> failAt;
-
-private:
-    std::map<std::string, std::vector<std::string>> m_answers;
-    std::map<std::string, int> m_newest;
-    httplib::Server m_server;
-    std::thread m_thread;
-};
 
 class ResultsSyncTest : public ::testing::Test {
 protected:

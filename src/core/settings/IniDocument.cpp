@@ -6,12 +6,11 @@
 #include "core/text/TextCase.h"
 #include "core/text/TextCodec.h"
 
-#include <atomic>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 
 namespace fs = std::filesystem;
 
@@ -63,6 +62,35 @@ namespace
 
 } // namespace
 
+// Sections and keys by their lower-case names; the first occurrence of each is kept.
+struct IniDocument::Index {
+    struct Section {
+        std::unordered_map<std::string, std::string> values;
+        std::vector<std::string> keys; // spelled as written, in file order, each once
+    };
+    std::unordered_map<std::string, Section> sections;
+};
+
+void IniDocument::reindex()
+{
+    auto index = std::make_shared<Index>();
+    Index::Section* current = nullptr;
+    for (const auto& line : m_lines) {
+        if (const auto name = headerName(line)) {
+            // A section that occurs again adds nothing: the first occurrence answers.
+            auto [it, added] = index->sections.try_emplace(toLowerPt(*name));
+            current = added ? &it->second : nullptr;
+            continue;
+        }
+        if (!current)
+            continue;
+        if (const auto kv = keyValue(line))
+            if (current->values.try_emplace(toLowerPt(kv->first), std::string(kv->second)).second)
+                current->keys.emplace_back(kv->first);
+    }
+    m_index = std::move(index);
+}
+
 IniDocument IniDocument::fromBytes(std::string_view bytes)
 {
     IniDocument doc;
@@ -78,6 +106,7 @@ IniDocument IniDocument::fromBytes(std::string_view bytes)
         doc.m_lines.emplace_back(line);
         start = end + 1;
     }
+    doc.reindex();
     return doc;
 }
 
@@ -96,57 +125,28 @@ IniDocument IniDocument::load(const fs::path& file)
 
 std::optional<std::string> IniDocument::value(std::string_view section, std::string_view key) const
 {
-    const std::string_view wantSection = trimIni(section);
-    const std::string_view wantKey = trimIni(key);
-    bool inSection = false;
-    for (const auto& line : m_lines) {
-        if (const auto name = headerName(line)) {
-            inSection = equalsIgnoreCase(*name, wantSection);
-            continue;
-        }
-        if (!inSection)
-            continue;
-        if (const auto kv = keyValue(line); kv && equalsIgnoreCase(kv->first, wantKey))
-            return std::string(kv->second);
-    }
-    return std::nullopt;
+    if (!m_index)
+        return std::nullopt;
+    const auto sec = m_index->sections.find(toLowerPt(trimIni(section)));
+    if (sec == m_index->sections.end())
+        return std::nullopt;
+    const auto it = sec->second.values.find(toLowerPt(trimIni(key)));
+    if (it == sec->second.values.end())
+        return std::nullopt;
+    return it->second;
 }
 
 bool IniDocument::sectionExists(std::string_view section) const
 {
-    const std::string want = toLowerPt(trimIni(section));
-    for (const auto& line : m_lines) {
-        if (const auto name = headerName(line); name && toLowerPt(*name) == want)
-            return true;
-    }
-    return false;
+    return m_index && m_index->sections.count(toLowerPt(trimIni(section))) != 0;
 }
 
 std::vector<std::string> IniDocument::keys(std::string_view section) const
 {
-    const std::string want = toLowerPt(trimIni(section));
-    std::vector<std::string> out;
-    std::vector<std::string> seen;
-    bool inSection = false;
-    for (const auto& line : m_lines) {
-        if (const auto name = headerName(line)) {
-            inSection = toLowerPt(*name) == want;
-            continue;
-        }
-        if (!inSection)
-            continue;
-        if (const auto kv = keyValue(line)) {
-            std::string lower = toLowerPt(kv->first);
-            bool dup = false;
-            for (const auto& s : seen)
-                dup = dup || s == lower;
-            if (!dup) {
-                seen.push_back(std::move(lower));
-                out.emplace_back(kv->first);
-            }
-        }
-    }
-    return out;
+    if (!m_index)
+        return {};
+    const auto sec = m_index->sections.find(toLowerPt(trimIni(section)));
+    return sec == m_index->sections.end() ? std::vector<std::string> {} : sec->second.keys;
 }
 
 void IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
@@ -175,6 +175,7 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
         if (const auto kv = keyValue(line); kv && toLowerPt(kv->first) == wantKey) {
             // The key keeps the spelling the file already has.
             m_lines[i] = std::string(kv->first) + "=" + sanitizeValue(value);
+            reindex();
             return;
         }
         if (!trimIni(line).empty())
@@ -182,12 +183,14 @@ void IniDocument::set(std::string_view section, std::string_view key, std::strin
     }
     if (sectionLine) {
         m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), newLine);
+        reindex();
         return;
     }
     if (!m_lines.empty() && !trimIni(m_lines.back()).empty())
         m_lines.emplace_back();
     m_lines.push_back("[" + std::string(trimIni(section)) + "]");
     m_lines.push_back(newLine);
+    reindex();
 }
 
 std::string IniDocument::toBytes() const

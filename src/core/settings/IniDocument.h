@@ -1,9 +1,11 @@
 #pragma once
 // The lines of one INI file, kept as written (comments, blank lines and key spelling survive a
 // rewrite). Section and key names are compared without regard to case; when a section or key
-// occurs twice the first occurrence answers, as the Windows profile functions do.
+// occurs twice the first occurrence answers, as the Windows profile functions do. Reads go through
+// an index made once per document, so a section of many thousand keys is read in linear time.
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +40,11 @@ public:
     void saveAtomically(const std::filesystem::path& file) const;
 
 private:
+    struct Index;
+    void reindex();
+
     std::vector<std::string> m_lines;
+    std::shared_ptr<const Index> m_index; // never null once made by fromBytes, set or reindex
 };
 
 } // namespace vtx

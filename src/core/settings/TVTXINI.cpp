@@ -6,6 +6,9 @@
 #include "core/text/TextCase.h"
 
 #include <array>
+#include <chrono>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <stdexcept>
@@ -24,21 +27,67 @@ namespace
         return m;
     }
 
-    // No cache: every read parses the file as it is now. A file that cannot be read answers like
-    // an empty one, so callers get their defaults; writes still report the failure.
-    IniDocument readDocument(const std::filesystem::path& file)
+    // The file as it is now, parsed once per version: a read parses the file again when its size
+    // or modification time changed since the last parse or this process wrote it, so a value
+    // written through one object is seen by the next read through any other, and a page that
+    // reads a hundred thousand keys parses the file once. File times are coarse (a few ms), so a
+    // file changed within the last seconds is parsed at every read until it has stood still (two
+    // writes in one tick would otherwise look alike). A file that cannot be read answers like an
+    // empty one, so callers get their defaults; writes still report the failure.
+    struct Parsed {
+        std::uintmax_t size = 0;
+        std::filesystem::file_time_type time {};
+        std::shared_ptr<const IniDocument> doc;
+    };
+
+    std::mutex& cacheMutex()
     {
-        try {
-            return IniDocument::load(file);
-        } catch (const std::runtime_error&) {
-            return {};
+        static std::mutex m;
+        return m;
+    }
+
+    std::map<std::filesystem::path, Parsed>& cache()
+    {
+        static std::map<std::filesystem::path, Parsed> c;
+        return c;
+    }
+
+    void forget(const std::filesystem::path& file)
+    {
+        std::lock_guard lock(cacheMutex());
+        cache().erase(file);
+    }
+
+    std::shared_ptr<const IniDocument> readDocument(const std::filesystem::path& file)
+    {
+        std::error_code sizeError;
+        std::error_code timeError;
+        const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
+        const auto time = std::filesystem::last_write_time(file, timeError);
+        const bool stamped = !sizeError && !timeError;
+        if (stamped) {
+            std::lock_guard lock(cacheMutex());
+            const auto it = cache().find(file);
+            if (it != cache().end() && it->second.size == size && it->second.time == time)
+                return it->second.doc;
         }
+        std::shared_ptr<const IniDocument> doc;
+        try {
+            doc = std::make_shared<const IniDocument>(IniDocument::load(file));
+        } catch (const std::runtime_error&) {
+            return std::make_shared<const IniDocument>();
+        }
+        if (stamped && std::filesystem::file_time_type::clock::now() - time > std::chrono::seconds(2)) {
+            std::lock_guard lock(cacheMutex());
+            cache()[file] = Parsed { size, time, doc };
+        }
+        return doc;
     }
 
     std::optional<std::string> lookup(
         const std::filesystem::path& file, std::string_view section, std::string_view key)
     {
-        return readDocument(file).value(TVTXINI::SectionName(section), key);
+        return readDocument(file)->value(TVTXINI::SectionName(section), key);
     }
 
     void update(const std::filesystem::path& file, std::string_view section, std::string_view key,
@@ -47,7 +96,10 @@ namespace
         std::lock_guard lock(writeMutex());
         IniDocument doc = IniDocument::load(file);
         doc.set(TVTXINI::SectionName(section), key, value);
+        forget(file);
         doc.saveAtomically(file);
+        // A rewrite within the file system's time resolution could keep size and time.
+        forget(file);
     }
 
 } // namespace
@@ -89,17 +141,17 @@ std::string TVTXINI::SectionName(std::string_view section)
 
 bool TVTXINI::ValueExists(std::string_view section, std::string_view key) const
 {
-    return readDocument(m_file).value(SectionName(section), key).has_value();
+    return readDocument(m_file)->value(SectionName(section), key).has_value();
 }
 
 bool TVTXINI::SectionExists(std::string_view section) const
 {
-    return readDocument(m_file).sectionExists(SectionName(section));
+    return readDocument(m_file)->sectionExists(SectionName(section));
 }
 
 std::vector<std::string> TVTXINI::ReadSection(std::string_view section) const
 {
-    return readDocument(m_file).keys(SectionName(section));
+    return readDocument(m_file)->keys(SectionName(section));
 }
 
 bool TVTXINI::ReadBool(std::string_view section, std::string_view key, bool def) const

@@ -1,6 +1,7 @@
 #pragma once
-// The settings file. Every call goes to the file: reads parse it afresh and writes rewrite it at
-// once, so a value written through one object is seen by the next read through any other.
+// The settings file. Every call sees the file as it is now: reads use a parse of the file's current
+// version (parsed again whenever the file changed) and writes rewrite it at once, so a value
+// written through one object is seen by the next read through any other.
 // Text is UTF-8 here and Windows-1252 with CR LF on disk.
 
 #include <cstdint>

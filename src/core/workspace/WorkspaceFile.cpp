@@ -1,9 +1,9 @@
 #include "core/workspace/WorkspaceFile.h"
 
+#include "core/files/AtomicFile.h"
 #include "core/text/TextCodec.h"
 
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -182,28 +182,11 @@ WorkspaceFile WorkspaceFile::load(const fs::path& path)
 
 void WorkspaceFile::save(const fs::path& path) const
 {
-    const auto fail = [&path] { return std::runtime_error("Não foi possível gravar o arquivo " + pathText(path) + "."); };
     std::error_code ec;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     fs::create_directories(folder, ec);
-    fs::path temp = path;
-    temp += ".tmp" + std::to_string(std::random_device {}());
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        const std::string data = toBytes();
-        out.write(data.data(), std::streamsize(data.size()));
-        out.flush();
-        if (!out) {
-            out.close();
-            fs::remove(temp, ec);
-            throw fail();
-        }
-    }
-    fs::rename(temp, path, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        throw fail();
-    }
+    // Through a link to the file it names, keeping the file's permissions, never seen half-written.
+    saveFileAtomically(path, toBytes());
 }
 
 int WorkspaceFile::mapGameIndex(int code, int index)

@@ -234,6 +234,22 @@ std::optional<std::string> CheckInput::aposta(const CheckGame& g, std::string_vi
     return out;
 }
 
+std::string CheckInput::erroLinha(const CheckGame& g, std::int64_t linha, std::string_view texto, const std::string& falha)
+{
+    // A line of a megabyte is shown by its start, as the filter shows bet lines.
+    std::string_view shown = trimBlanks(texto);
+    std::string cut(shown.substr(0, 80));
+    if (shown.size() > 80) {
+        // Not inside a UTF-8 sequence.
+        while (!cut.empty() && (static_cast<unsigned char>(cut.back()) & 0xC0) == 0x80)
+            cut.pop_back();
+        if (!cut.empty() && static_cast<unsigned char>(cut.back()) >= 0xC0)
+            cut.pop_back();
+        cut += "…";
+    }
+    return "A linha " + std::to_string(linha) + " (\"" + cut + "\") não é uma aposta de " + g.nome + ": " + falha;
+}
+
 bool CheckInput::apostas(const CheckGame& g, std::vector<std::string>& linhas, CheckInputError& erro)
 {
     for (std::size_t i = 0; i < linhas.size(); ++i) {
@@ -245,8 +261,7 @@ bool CheckInput::apostas(const CheckGame& g, std::vector<std::string>& linhas, C
         const auto normal = aposta(g, linhas[i], falha);
         if (!normal) {
             erro.linha = static_cast<int>(i) + 1;
-            erro.mensagem = "A linha " + std::to_string(i + 1) + " (\"" + std::string(trimBlanks(linhas[i]))
-                + "\") não é uma aposta de " + g.nome + ": " + falha;
+            erro.mensagem = erroLinha(g, static_cast<std::int64_t>(i) + 1, linhas[i], falha);
             return false;
         }
         linhas[i] = *normal;

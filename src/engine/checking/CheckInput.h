@@ -4,6 +4,7 @@
 // or a count of numbers the game does not take is refused with a sentence that names the line and
 // the fault, because a check of such a line would report prizes that no ticket can win.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,6 +45,9 @@ public:
     // Every bet line in the normal form, the month, club or trevos kept after " | "; blank lines stay
     // blank (they cost nothing). False and `erro` at the first line that is no bet of the game.
     static bool apostas(const CheckGame& jogo, std::vector<std::string>& linhas, CheckInputError& erro);
+
+    // The sentence for line `linha` (1-based) that is no bet of the game; a long line is cut.
+    static std::string erroLinha(const CheckGame& jogo, std::int64_t linha, std::string_view texto, const std::string& falha);
 
     // One bet line; nullopt and `erro` (without the line number) when it is no bet of the game.
     static std::optional<std::string> aposta(const CheckGame& jogo, std::string_view linha, std::string& erro);

@@ -4,6 +4,7 @@
 #include "engine/checking/CheckingRules.h"
 #include "engine/checking/TLinhaMascara.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace vtx {
@@ -13,7 +14,8 @@ TRelatorioPremiacoes& TConferenciaResultado::Conferir(int alvo)
     m_parar.store(false, std::memory_order_relaxed);
     if (OnInicio)
         OnInicio();
-    const std::size_t n = m_cartelas.size();
+    const bool porFonte = static_cast<bool>(m_fonte.proxima);
+    const std::size_t n = porFonte ? static_cast<std::size_t>(std::max<std::int64_t>(0, m_fonte.total)) : m_cartelas.size();
     m_relatorio = TRelatorioPremiacoes {};
     m_trevos = TTrevoPremiados {};
     m_totalCusto = 0;
@@ -31,10 +33,13 @@ TRelatorioPremiacoes& TConferenciaResultado::Conferir(int alvo)
                 precos[static_cast<std::size_t>(k)] = v;
 
     int ultimoPercentual = 0;
-    for (std::size_t j = 0; j < n; ++j) {
+    std::string lida;
+    for (std::size_t j = 0; porFonte || j < n; ++j) {
         if (m_parar.load(std::memory_order_relaxed))
             break;
-        std::string& linha = m_cartelas[j];
+        if (porFonte && !m_fonte.proxima(lida))
+            break;
+        std::string& linha = porFonte ? lida : m_cartelas[j];
         const TLinhaMascara aposta = TLinhaMascara::ler(linha, comEspecial);
         std::string especial;
         if (comEspecial) {
@@ -64,7 +69,9 @@ TRelatorioPremiacoes& TConferenciaResultado::Conferir(int alvo)
             AdicionarPremiada(static_cast<int>(j) + 1, pontos, 1, linha);
 
         if (OnProgresso) {
-            const int pct = static_cast<int>(static_cast<double>(j) / static_cast<double>(n) * 100) + 1;
+            const int pct = n == 0
+                ? 1
+                : std::min(100, static_cast<int>(static_cast<double>(j) / static_cast<double>(n) * 100) + 1);
             if (pct != ultimoPercentual) {
                 ultimoPercentual = pct;
                 OnProgresso(pct);

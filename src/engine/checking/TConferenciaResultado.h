@@ -7,12 +7,22 @@
 #include "engine/checking/TTrevoPremiados.h"
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace vtx {
+
+// Bet lines handed one at a time, for a list too large to hold: `proxima` gives the next line and
+// false after the last; `reiniciar` goes back to the first (a check of both Dupla Sena draws reads
+// the lines twice).
+struct FonteCartelas {
+    std::function<bool(std::string& linha)> proxima;
+    std::function<void()> reiniciar;
+    std::int64_t total = 0; // lines, for the progress percentage
+};
 
 class TConferenciaResultado {
 public:
@@ -32,6 +42,8 @@ public:
     // The bet lines; OnInicio may fill them. Dia de Sorte, Timemania and +Milionária lines are
     // replaced by their numbers part while checked.
     std::vector<std::string>& Cartelas() { return m_cartelas; }
+    // Lines from a source instead of Cartelas(), read as the check goes.
+    void DefinirFonte(FonteCartelas fonte) { m_fonte = std::move(fonte); }
 
     // Runs the check; the report stays owned by this object.
     TRelatorioPremiacoes& Conferir(int alvo);
@@ -55,6 +67,7 @@ public:
 
 private:
     std::vector<std::string> m_cartelas;
+    FonteCartelas m_fonte;
     std::atomic<bool> m_parar { false };
     int m_modo = 5;
     TRelatorioPremiacoes m_relatorio;

@@ -11,6 +11,7 @@
 #include "engine/checking/TPremiacaoCustomizada.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 
 namespace vtx {
@@ -41,8 +42,24 @@ struct ParteConferencia {
     long double custo = 0;
 };
 
-ParteConferencia conferir(std::vector<std::string> cartelas, const TOpcoesConferencia& op, const TDadosPremio& dados,
+ParteConferencia conferir(const FonteCartelas& fonte, const TOpcoesConferencia& op, const TDadosPremio& dados,
     TPremiacaoCustomizada& premiacao, Progress* progresso, bool comTotais);
+
+// A list held in memory, read through a source.
+FonteCartelas fonteDe(const std::vector<std::string>& cartelas)
+{
+    auto i = std::make_shared<std::size_t>(0);
+    FonteCartelas f;
+    f.total = static_cast<std::int64_t>(cartelas.size());
+    f.proxima = [&cartelas, i](std::string& linha) {
+        if (*i >= cartelas.size())
+            return false;
+        linha = cartelas[(*i)++];
+        return true;
+    };
+    f.reiniciar = [i] { *i = 0; };
+    return f;
+}
 
 void fechar(std::vector<std::string>& out, long double total, long double custo)
 {
@@ -61,20 +78,33 @@ std::vector<std::string> TRelatorioConferencia::gerar(std::vector<std::string> c
     const TOpcoesConferencia& op, const TDadosPremio& dados, TPremiacaoCustomizada& premiacao,
     Progress* progresso)
 {
-    return conferir(std::move(cartelas), op, dados, premiacao, progresso, true).linhas;
+    return gerar(fonteDe(cartelas), op, dados, premiacao, progresso);
 }
 
 std::vector<std::string> TRelatorioConferencia::gerarDuplaSena(std::vector<std::string> cartelas,
     const TOpcoesConferencia& op, const std::string& resultado2, const TDadosPremio& dados1,
     const TDadosPremio& dados2, TPremiacaoCustomizada& premiacao, Progress* progresso)
 {
+    return gerarDuplaSena(fonteDe(cartelas), op, resultado2, dados1, dados2, premiacao, progresso);
+}
+
+std::vector<std::string> TRelatorioConferencia::gerar(const FonteCartelas& fonte, const TOpcoesConferencia& op,
+    const TDadosPremio& dados, TPremiacaoCustomizada& premiacao, Progress* progresso)
+{
+    return conferir(fonte, op, dados, premiacao, progresso, true).linhas;
+}
+
+std::vector<std::string> TRelatorioConferencia::gerarDuplaSena(const FonteCartelas& fonte,
+    const TOpcoesConferencia& op, const std::string& resultado2, const TDadosPremio& dados1,
+    const TDadosPremio& dados2, TPremiacaoCustomizada& premiacao, Progress* progresso)
+{
     // The two draws are two checks of the same bets; the bets are paid once.
-    ParteConferencia primeiro = conferir(cartelas, op, dados1, premiacao, progresso, false);
+    ParteConferencia primeiro = conferir(fonte, op, dados1, premiacao, progresso, false);
     if (progresso && progresso->cancelled())
         return primeiro.linhas;
     TOpcoesConferencia op2 = op;
     op2.resultado = resultado2;
-    ParteConferencia segundo = conferir(std::move(cartelas), op2, dados2, premiacao, progresso, false);
+    ParteConferencia segundo = conferir(fonte, op2, dados2, premiacao, progresso, false);
 
     std::vector<std::string> out;
     // The header is the first report's up to its two empty lines; each body follows its title.
@@ -103,7 +133,7 @@ std::vector<std::string> TRelatorioConferencia::gerarDuplaSena(std::vector<std::
 
 namespace {
 
-ParteConferencia conferir(std::vector<std::string> cartelas, const TOpcoesConferencia& op, const TDadosPremio& dados,
+ParteConferencia conferir(const FonteCartelas& fonte, const TOpcoesConferencia& op, const TDadosPremio& dados,
     TPremiacaoCustomizada& premiacao, Progress* progresso, bool comTotais)
 {
     ParteConferencia parte;
@@ -139,7 +169,9 @@ ParteConferencia conferir(std::vector<std::string> cartelas, const TOpcoesConfer
         out.push_back("   Jogo Selecionado: " + op.textoJogo);
         out.push_back("");
         out.push_back("");
-        conf.Cartelas() = std::move(cartelas);
+        if (fonte.reiniciar)
+            fonte.reiniciar();
+        conf.DefinirFonte(fonte);
         if (progresso)
             progresso->begin(100);
     };

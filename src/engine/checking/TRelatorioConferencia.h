@@ -2,6 +2,7 @@
 // The checking report: runs TConferenciaResultado with the handlers of the checking page (special
 // prizes per line, header, summary) and returns the report's text lines.
 
+#include "engine/checking/TConferenciaResultado.h"
 #include "engine/checking/TDadosPremio.h"
 
 #include <string>
@@ -40,6 +41,14 @@ public:
     static std::vector<std::string> gerarDuplaSena(std::vector<std::string> cartelas,
         const TOpcoesConferencia& opcoes, const std::string& resultado2, const TDadosPremio& dados1,
         const TDadosPremio& dados2, TPremiacaoCustomizada& premiacao, Progress* progresso = nullptr);
+
+    // The same over lines read as the check goes (a file too large to hold): memory then follows
+    // the prized lines the report lists, not the bets.
+    static std::vector<std::string> gerar(const FonteCartelas& fonte, const TOpcoesConferencia& opcoes,
+        const TDadosPremio& dados, TPremiacaoCustomizada& premiacao, Progress* progresso = nullptr);
+    static std::vector<std::string> gerarDuplaSena(const FonteCartelas& fonte, const TOpcoesConferencia& opcoes,
+        const std::string& resultado2, const TDadosPremio& dados1, const TDadosPremio& dados2,
+        TPremiacaoCustomizada& premiacao, Progress* progresso = nullptr);
 };
 
 } // namespace vtx

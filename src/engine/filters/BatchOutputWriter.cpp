@@ -1,5 +1,6 @@
 #include "engine/filters/BatchOutputWriter.h"
 
+#include "core/files/AtomicFile.h"
 #include "core/settings/DataPaths.h"
 
 #include <cstdio>
@@ -57,8 +58,9 @@ void BatchOutputWriter::closeInto(const std::filesystem::path& target)
     m_file.close();
     if (!m_file)
         cannotWrite(m_temp);
+    // Onto the file a link names, so the link stays a link.
     std::error_code ec;
-    std::filesystem::rename(m_temp, target, ec);
+    std::filesystem::rename(m_temp, resolveLinks(target), ec);
     if (ec)
         cannotWrite(target);
     m_written.push_back(target);

@@ -1,5 +1,6 @@
 #include "engine/filters/FilterRun.h"
 
+#include "core/files/AtomicFile.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
 #include "engine/filters/BatchOutputWriter.h"
@@ -10,6 +11,8 @@
 #include <bit>
 #include <cstring>
 #include <fstream>
+#include <istream>
+#include <ostream>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -313,6 +316,133 @@ EditorRun FilterRun::editor(const std::vector<std::string>& linhas, const Filter
     return run;
 }
 
+namespace {
+constexpr std::size_t kLongestStreamLine = 16u << 20; // bytes
+} // namespace
+
+StreamRun FilterRun::fluxo(std::istream& in, std::ostream& out, std::ostream* eliminados,
+    const FilterEvaluator& avaliador, Progress& progress, const FilterRunOptions& options)
+{
+    StreamRun run;
+    progress.reset();
+    const unsigned threads = threadCount(options);
+    const std::size_t blockBytes = std::max<std::size_t>(4096, options.blockBytes);
+    std::string raw; // bytes read and not yet judged: whole lines, then a started one
+    std::vector<char> buf(blockBytes);
+    std::int64_t lineNo = 0;
+    bool end = false;
+
+    struct Part {
+        std::string kept;
+        std::string eliminated;
+        std::int64_t lines = 0;
+        std::int64_t eliminatedLines = 0;
+        bool unreadable = false;
+        std::string unreadableLine;
+    };
+    std::vector<std::unique_ptr<Part>> parts;
+
+    while (!end) {
+        if (progress.cancelled()) {
+            run.cancelado = true;
+            break;
+        }
+        in.read(buf.data(), static_cast<std::streamsize>(buf.size()));
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        raw.append(buf.data(), got);
+        end = got == 0 || !in;
+        // Judge the whole lines read so far; at the end, the last line needs no line end.
+        std::size_t whole = raw.size();
+        if (!end) {
+            const std::size_t nl = raw.rfind('\n');
+            if (nl == std::string::npos) {
+                // A "line" of megabytes is no bet; holding it whole would let the input size the memory.
+                if (raw.size() > kLongestStreamLine) {
+                    run.ok = false;
+                    run.erro = unreadableLine(lineNo + 1, {}, cp1252ToUtf8(std::string_view(raw).substr(0, 80)));
+                    run.contadores.total = lineNo + 1;
+                    return run;
+                }
+                continue;
+            }
+            whole = nl + 1;
+        }
+        if (whole == 0)
+            break;
+        std::string text = decodeTextFile(std::string_view(raw.data(), whole));
+        raw.erase(0, whole);
+        if (text.empty() || text.back() != '\n')
+            text += '\n';
+
+        const char* const b = text.data();
+        const char* const e = b + text.size();
+        const unsigned n = text.size() < (64u << 10) ? 1u : threads;
+        std::vector<const char*> starts(n + 1, e);
+        starts[0] = b;
+        for (unsigned p = 1; p < n; ++p) {
+            const char* at = std::max(b + text.size() * p / n, starts[p - 1]);
+            const void* nl = at < e ? std::memchr(at, '\n', static_cast<std::size_t>(e - at)) : nullptr;
+            starts[p] = nl ? static_cast<const char*>(nl) + 1 : e;
+        }
+        while (parts.size() < n)
+            parts.push_back(std::make_unique<Part>());
+        runParts(n, [&](unsigned p) {
+            Part& v = *parts[p];
+            v.kept.clear();
+            v.eliminated.clear();
+            v.lines = v.eliminatedLines = 0;
+            v.unreadable = false;
+            for (const char* s = starts[p]; s < starts[p + 1];) {
+                const char* nl = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(starts[p + 1] - s)));
+                const std::string_view line = withoutCr(std::string_view(s, static_cast<std::size_t>(nl - s)));
+                s = nl + 1;
+                ++v.lines;
+                const std::string_view numeros = parteNumeros(line);
+                try {
+                    if (!avaliador.eliminates(numeros)) {
+                        v.kept.append(line);
+                        v.kept += '\n';
+                        continue;
+                    }
+                } catch (const std::invalid_argument&) {
+                    v.unreadable = true;
+                    v.unreadableLine.assign(line);
+                    break;
+                }
+                ++v.eliminatedLines;
+                if (eliminados) {
+                    v.eliminated.append(numeros);
+                    v.eliminated += '\n';
+                }
+            }
+        });
+        for (unsigned p = 0; p < n; ++p) {
+            Part& v = *parts[p];
+            out.write(v.kept.data(), static_cast<std::streamsize>(v.kept.size()));
+            if (eliminados)
+                eliminados->write(v.eliminated.data(), static_cast<std::streamsize>(v.eliminated.size()));
+            run.contadores.eliminados += v.eliminatedLines;
+            if (v.unreadable) {
+                run.contadores.total = lineNo + v.lines;
+                run.ok = false;
+                run.erro = unreadableLine(lineNo + v.lines, {}, v.unreadableLine);
+                return run;
+            }
+            lineNo += v.lines;
+        }
+        run.contadores.total = lineNo;
+        progress.step(lineNo);
+        // A stream that fails (a closed pipe, a full disk) is not read to the end for nothing.
+        if (!out || (eliminados && !*eliminados))
+            break;
+    }
+    if (in.bad()) {
+        run.ok = false;
+        run.erro = { "Filtros", "Não foi possível ler a entrada. A filtragem foi interrompida.", 4 };
+    }
+    return run;
+}
+
 std::int64_t FilterRun::contarLinhas(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -480,21 +610,9 @@ std::optional<FilterMessage> FilterRun::exportar(const std::filesystem::path& fi
 {
     if (texto.empty())
         return std::nullopt;
-    std::filesystem::path temp = file;
-    temp += ".vtxparcial";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(texto.data(), static_cast<std::streamsize>(texto.size()));
-        out.close();
-        if (!out)
-            throw std::runtime_error("Não foi possível gravar o arquivo \"" + pathToUtf8(file) + "\".");
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) {
-        std::filesystem::remove(temp, ec);
-        throw std::runtime_error("Não foi possível gravar o arquivo \"" + pathToUtf8(file) + "\".");
-    }
+    // Never seen half-written; a link stays a link and the file keeps its permissions. A failure
+    // names the file and the cause.
+    saveFileAtomically(file, texto);
     return FilterMessage { "Jogo Eliminado Exportado",
         "Seu jogo eliminado foi exportado para " + pathToUtf8(file), 3 };
 }

@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,6 +47,13 @@ struct EditorRun {
     FilterCounters contadores;
 };
 
+struct StreamRun {
+    bool ok = true; // false: a line could not be read (the lines before it are already written)
+    FilterMessage erro;
+    bool cancelado = false;
+    FilterCounters contadores;
+};
+
 struct BatchRequest {
     TListaFiltroArquivo arquivos;
     std::string saida; // UTF-8 full name of the output file
@@ -76,6 +84,15 @@ public:
 
     static EditorRun editor(const std::vector<std::string>& linhas, const FilterEvaluator& avaliador,
         bool exportar, Progress& progress, const FilterRunOptions& options = {});
+
+    // Editor mode for input too large to hold (the command line's standard input): the text is
+    // read a block at a time (FilterRunOptions::blockBytes), decoded as decodeTextFile does, judged
+    // on every core, and the block's kept lines are written to `out` (UTF-8, each followed by '\n',
+    // in input order) before the next block is read, so memory does not grow with the input. The
+    // eliminated lines' numbers parts go to `eliminados` when given (UTF-8, '\n' each, input order;
+    // the editor exports them from the last to the first). An unreadable line stops the run there.
+    static StreamRun fluxo(std::istream& in, std::ostream& out, std::ostream* eliminados,
+        const FilterEvaluator& avaliador, Progress& progress, const FilterRunOptions& options = {});
 
     static BatchRun lotes(const BatchRequest& pedido, const FilterEvaluator& avaliador, Progress& progress,
         const FilterRunOptions& options = {});

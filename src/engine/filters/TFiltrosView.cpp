@@ -61,8 +61,17 @@ FilterListParse reject(std::size_t index, std::string_view entry, std::string_vi
     FilterListParse r;
     r.ok = false;
     r.erro.titulo = "Filtros";
-    r.erro.texto = "O filtro " + std::to_string(index + 1) + " da lista (\"" + std::string(entry)
-        + "\") é inválido: " + std::string(reason) + ". Nenhum filtro foi carregado.";
+    // An entry of a megabyte is shown by its start, as bet lines are.
+    std::string shown(entry.substr(0, 80));
+    if (entry.size() > 80) {
+        while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80)
+            shown.pop_back();
+        if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0)
+            shown.pop_back();
+        shown += "…";
+    }
+    r.erro.texto = "O filtro " + std::to_string(index + 1) + " da lista (\"" + shown + "\") é inválido: "
+        + std::string(reason) + ". Nenhum filtro foi carregado.";
     r.erro.tipo = 4;
     return r;
 }

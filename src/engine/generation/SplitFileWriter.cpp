@@ -1,5 +1,6 @@
 #include "engine/generation/SplitFileWriter.h"
 
+#include "core/files/AtomicFile.h"
 #include "core/settings/DataPaths.h"
 
 #include <cerrno>
@@ -25,8 +26,12 @@ SplitFileWriter::~SplitFileWriter()
             handOff(true);
     } catch (...) {
         // The writing thread failed and took no more jobs: this file is still ours to close.
-        if (m_file)
+        if (m_file) {
             std::fclose(m_file);
+            std::error_code ec;
+            if (!m_target.empty())
+                std::filesystem::remove(m_temp, ec);
+        }
     }
     {
         std::lock_guard lock(m_mutex);
@@ -59,6 +64,16 @@ void SplitFileWriter::writerLoop()
             error = "Erro de entrada/saída ao gravar " + job.name + ": " + std::strerror(errno);
         if (job.close && std::fclose(job.file) != 0 && error.empty() && !failed)
             error = "Erro de entrada/saída ao fechar " + job.name + ": " + std::strerror(errno);
+        if (job.close && !job.target.empty()) {
+            std::error_code ec;
+            if (error.empty() && !failed) {
+                std::filesystem::rename(job.temp, job.target, ec);
+                if (ec)
+                    error = "Erro de entrada/saída ao gravar " + job.name + ": " + ec.message();
+            }
+            if (!error.empty() || failed)
+                std::filesystem::remove(job.temp, ec);
+        }
         {
             std::lock_guard lock(m_mutex);
             if (!error.empty() && m_error.empty())
@@ -87,6 +102,10 @@ void SplitFileWriter::handOff(bool closeAfter)
     job.close = closeAfter;
     job.size = m_used;
     job.name = pathToUtf8(m_files.back());
+    if (closeAfter) {
+        job.temp = m_temp;
+        job.target = m_target;
+    }
     {
         std::unique_lock lock(m_mutex);
         // Bounded: at most a few buffers wait for the disk.
@@ -127,10 +146,22 @@ void SplitFileWriter::nextFile()
     m_inFile = 0;
     const std::filesystem::path name = m_nameOf(m_folder, m_base, m_index);
     m_files.push_back(name);
+    // Written where the name finally leads, so a link to a file keeps being a link to it.
+    const std::filesystem::path target = resolveLinks(name);
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(target, ec);
+    if (std::filesystem::exists(st) && !std::filesystem::is_regular_file(st)) {
+        m_temp = target;
+        m_target.clear();
+    } else {
+        m_target = target;
+        m_temp = target;
+        m_temp += ".vtxparcial";
+    }
 #ifdef _WIN32
-    m_file = _wfopen(name.c_str(), L"wb");
+    m_file = _wfopen(m_temp.c_str(), L"wb");
 #else
-    m_file = std::fopen(name.c_str(), "wb");
+    m_file = std::fopen(m_temp.c_str(), "wb");
 #endif
     if (!m_file)
         throw std::runtime_error(

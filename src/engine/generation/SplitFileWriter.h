@@ -6,8 +6,11 @@
 // Cards are formatted into a large buffer; full buffers (and the partly filled one at each flush())
 // go, in order, to one writing thread, so formatting the next cards overlaps the system's copy of
 // the previous ones and there is no system call per card. finish() (also called on stop) waits until
-// every card added is in its file; a write error is reported by the next add(), flush() or finish(),
-// and the files then hold every card up to the last one written.
+// every card added is in its file; a write error is reported by the next add(), flush() or finish().
+// Each file is written under its name plus ".vtxparcial" and takes its own name only once closed
+// whole, so a file under a series name is always complete: the file a write error cut short is
+// removed, and a run killed mid-way leaves only a ".vtxparcial" file behind. A name that is a link
+// is followed (the link stays), and a device or pipe is written directly.
 
 #include <condition_variable>
 #include <cstdint>
@@ -86,6 +89,8 @@ private:
         std::size_t size = 0;
         bool close = false;
         std::string name; // for the error message
+        std::filesystem::path temp; // renamed to target once closed whole (with close)
+        std::filesystem::path target; // empty: written directly (a device or pipe)
     };
 
     void nextFile();
@@ -100,6 +105,8 @@ private:
     std::int64_t m_linesPerFile;
     NameOf m_nameOf;
     std::FILE* m_file = nullptr;
+    std::filesystem::path m_temp; // the open file's working name
+    std::filesystem::path m_target; // where it goes once whole; empty when written directly
     std::int64_t m_inFile = 0;
     int m_index = -1;
     std::vector<char> m_buffer; // bytes [0, m_used) wait for the file

@@ -2,6 +2,7 @@
 
 #include "support/TestEnv.h"
 
+#include <chrono>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -174,6 +175,39 @@ TEST_F(TVTXINITest, NoCacheBetweenObjects)
     // An edit made by another program between calls is seen too.
     writeFile(file, "[config]\r\nordem_concurso=5\r\n");
     EXPECT_EQ(a.ReadInteger("config", "ordem_concurso", -1), 5);
+}
+
+// A section of a hundred thousand keys (a card of that many rows) is read key by key from one parse
+// of a file that stands still; a later change of the file, even of the same size, is still seen.
+TEST_F(TVTXINITest, ManyKeysOneParseAndChangesStillSeen)
+{
+    std::string text = "[Mega Sena]\r\nler_casah=100000\r\n";
+    for (int i = 1; i <= 100000; ++i)
+        text += "ch" + std::to_string(i) + "=" + std::to_string(i % 60 + 1) + "\r\n";
+    text += "[config]\r\nvalor=1\r\n[CONFIG]\r\nvalor=2\r\n";
+    fs::create_directories(file.parent_path());
+    writeFile(file, text);
+    const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(file, longAgo);
+
+    const TVTXINI ini(file);
+    EXPECT_EQ(ini.ReadInteger("Mega Sena", "ler_casah", 0), 100000);
+    int wrong = 0;
+    for (int i = 1; i <= 100000; ++i)
+        wrong += ini.ReadInteger("mega sena", "CH" + std::to_string(i), 0) != i % 60 + 1;
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ini.ReadSection("Mega Sena").size(), 100001u);
+    EXPECT_EQ(ini.ReadInteger("config", "valor", 0), 1) << "the first section of a name answers";
+
+    // Another program rewrites it with the same size and an old time: the next read sees it.
+    std::string changed = text;
+    changed.replace(changed.find("valor=1"), 7, "valor=7");
+    writeFile(file, changed);
+    fs::last_write_time(file, longAgo + std::chrono::minutes(1));
+    EXPECT_EQ(ini.ReadInteger("config", "valor", 0), 7);
+    // And a write through one object is seen through another at once.
+    TVTXINI(file).WriteInteger("config", "valor", 8);
+    EXPECT_EQ(ini.ReadInteger("config", "valor", 0), 8);
 }
 
 TEST_F(TVTXINITest, WritesKeepOtherContentAndReplaceAtomically)

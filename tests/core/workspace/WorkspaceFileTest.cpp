@@ -3,7 +3,13 @@
 
 #include "core/workspace/WorkspaceFile.h"
 
+#include "support/TestEnv.h"
+
+#include <filesystem>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using namespace vtx;
 
@@ -95,3 +101,31 @@ TEST(WorkspaceFile, OlderGameIndexesMap)
     EXPECT_EQ(WorkspaceFile::mapGameIndex(50, 2), 2);
     EXPECT_EQ(WorkspaceFile::mapGameIndex(70, 6), 6);
 }
+
+#ifndef _WIN32 // links and POSIX permissions
+// Saving through a link writes the file it names (the link stays), and a private file stays private.
+TEST(WorkspaceFile, SaveFollowsLinksAndKeepsPermissions)
+{
+    namespace fs = std::filesystem;
+    vtxtest::TempDir dir;
+    fs::create_directory(dir / "estudos");
+    vtxtest::writeFile(dir / "estudos" / "real.vtx", "old");
+    fs::permissions(dir / "estudos" / "real.vtx", fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink(dir / "estudos" / "real.vtx", dir / "atalho.vtx");
+
+    WorkspaceFile w;
+    w.settings.set("VERSAO", "CODE", "130");
+    w.blocks[13] = std::vector<std::string> { "01 02 03 04 05 06" };
+    w.save(dir / "atalho.vtx");
+
+    EXPECT_TRUE(fs::is_symlink(dir / "atalho.vtx"));
+    const WorkspaceFile back = WorkspaceFile::load(dir / "estudos" / "real.vtx");
+    ASSERT_TRUE(back.blocks[13].has_value());
+    EXPECT_EQ(*back.blocks[13], std::vector<std::string> { "01 02 03 04 05 06" });
+    struct stat st {};
+    ASSERT_EQ(::stat((dir / "estudos" / "real.vtx").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    for (const auto& e : fs::directory_iterator(dir / "estudos"))
+        EXPECT_EQ(e.path().filename(), "real.vtx") << "no temporary file left";
+}
+#endif

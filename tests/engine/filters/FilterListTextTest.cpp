@@ -66,6 +66,16 @@ TEST(FilterListText, MalformedEntryRejectsTheWholeText)
     }
 }
 
+TEST(FilterListText, AHugeEntryIsShownByItsStart)
+{
+    const std::string huge = "1;1;2;" + std::string(1 << 20, '9');
+    const FilterListParse r = TFiltrosView::TextoParaFiltros("1;1;2;150|" + huge);
+    ASSERT_FALSE(r.ok);
+    EXPECT_LT(r.erro.texto.size(), 300u) << r.erro.texto.substr(0, 300);
+    EXPECT_NE(r.erro.texto.find("\"1;1;2;999"), std::string::npos) << r.erro.texto;
+    EXPECT_NE(r.erro.texto.find("…\")"), std::string::npos) << r.erro.texto;
+}
+
 TEST(FilterListText, ColourText)
 {
     EXPECT_EQ(FilterColor::toText(0xFFFFFF), "clWhite");

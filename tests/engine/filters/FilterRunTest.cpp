@@ -4,9 +4,11 @@
 #include "engine/filters/FilterRun.h"
 
 #include "core/catalog/Games.h"
+#include "core/text/TextCodec.h"
 #include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
+#include <sstream>
 
 using namespace vtx;
 namespace fs = std::filesystem;
@@ -298,3 +300,91 @@ TEST(FilterRunValidation, MessagesInOrder)
     }
     EXPECT_FALSE(FilterRun::validar(false, "a.txt", 0, "", active).has_value());
 }
+
+// The command line's streamed editor mode answers what the editor answers, whatever the block
+// size, line ends or encoding; only the eliminated lines come in input order (the caller reverses).
+TEST(FilterStream, SameVerdictsAsTheEditorAcrossBlocks)
+{
+    std::string text;
+    std::vector<std::string> lines;
+    for (int i = 0; i < 3000; ++i) {
+        std::string line = i % 3 ? kKept : kGone;
+        if (i % 7 == 0)
+            line += " | SÃO PAULO/SP"; // a team after "|" travels with the line
+        lines.push_back(line);
+        text += line + (i % 2 ? "\r\n" : "\n");
+    }
+    text += kKept; // a last line without its end
+    lines.push_back(kKept);
+    FilterEvaluator ev(evensOut(), {}, kMegaSena, {});
+    NullProgress p;
+    const EditorRun editor = FilterRun::editor(lines, ev, true, p);
+
+    struct Case {
+        std::string bytes;
+        std::size_t block;
+        unsigned threads;
+    };
+    const Case cases[] = {
+        { text, 4096, 1 }, // blocks cut inside lines and between CR and LF
+        { text, 1 << 20, 4 },
+        { "\xEF\xBB\xBF" + text, 4096, 2 }, // a byte order mark is no part of the first line
+        { utf8ToCp1252(text), 5000, 2 }, // Windows-1252 comes out as UTF-8
+    };
+    for (const Case& c : cases) {
+        std::istringstream in(c.bytes);
+        std::ostringstream out;
+        std::ostringstream elim;
+        const StreamRun r = FilterRun::fluxo(in, out, &elim, ev, p, { c.threads, 1 << 15, c.block });
+        ASSERT_TRUE(r.ok) << r.erro.texto;
+        EXPECT_EQ(r.contadores.total, editor.contadores.total) << c.block;
+        EXPECT_EQ(r.contadores.eliminados, editor.contadores.eliminados) << c.block;
+        std::string expected;
+        for (const std::string& l : editor.linhas)
+            expected += l + "\n";
+        EXPECT_EQ(out.str(), expected) << c.block;
+        std::vector<std::string> reversed(editor.eliminados.rbegin(), editor.eliminados.rend());
+        std::string expectedElim;
+        for (const std::string& l : reversed)
+            expectedElim += l + "\n";
+        EXPECT_EQ(elim.str(), expectedElim) << c.block;
+    }
+}
+
+TEST(FilterStream, AnUnreadableOrEndlessLineStopsTheRunNamingIt)
+{
+    FilterEvaluator ev(evensOut(), {}, kMegaSena, {});
+    NullProgress p;
+    std::string text;
+    for (int i = 0; i < 5000; ++i)
+        text += "01 03 05\n";
+    text += "01 xx 03\n02 04\n";
+    std::istringstream in(text);
+    std::ostringstream out;
+    const StreamRun r = FilterRun::fluxo(in, out, nullptr, ev, p, { 2, 1 << 15, 4096 });
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.erro.texto.find("A linha 5001 "), std::string::npos) << r.erro.texto;
+    EXPECT_EQ(out.str().size(), 5000u * 9); // the lines before it are out
+
+    // A "line" of many megabytes without an end is refused before it fills the memory.
+    std::istringstream endless(std::string(20u << 20, '1'));
+    std::ostringstream none;
+    const StreamRun big = FilterRun::fluxo(endless, none, nullptr, ev, p);
+    EXPECT_FALSE(big.ok);
+    EXPECT_NE(big.erro.texto.find("A linha 1 "), std::string::npos);
+    EXPECT_LT(big.erro.texto.size(), 300u);
+}
+
+#ifndef _WIN32 // links and POSIX permissions
+TEST(FilterExport, ThroughALinkTheLinkStays)
+{
+    vtxtest::TempDir dir;
+    fs::create_directory(dir / "real");
+    vtxtest::writeFile(dir / "real" / "elim.txt", "old");
+    fs::create_symlink(dir / "real" / "elim.txt", dir / "elim.txt");
+    ASSERT_TRUE(FilterRun::exportar(dir / "elim.txt", "02 04\r\n").has_value());
+    EXPECT_TRUE(fs::is_symlink(dir / "elim.txt"));
+    EXPECT_EQ(vtxtest::readFile(dir / "real" / "elim.txt"), "02 04\r\n");
+    EXPECT_FALSE(fs::exists(dir / "real" / "elim.txt.vtxparcial"));
+}
+#endif

@@ -4,6 +4,7 @@
 
 #include "gui/dialogs/update/Tform_atualizar_novo_resultados.h"
 #include "net/FakeResultsService.h"
+#include "service/OperatorReplayServer.h"
 #include "store/db/Database.h"
 #include "store/results/ResultsWriter.h"
 #include "support/FakeServices.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <atomic>
 #include <filesystem>
+#include <zlib.h>
 
 using namespace vtx;
 using namespace vtx::gui;
@@ -288,6 +290,59 @@ private Q_SLOTS:
         QVERIFY(!d->isVisible());
         d.reset();
         QCOMPARE(count("quina"), 0);
+    }
+
+    // No outside service: the dialog syncs the program's own from a stand-in for the operator's
+    // public API, serves it on loopback and updates the base from it; games the operator did not
+    // answer are named, and the update of the others goes on.
+    void embeddedServiceFromTheOperator()
+    {
+        std::vector<std::string> superSete;
+        {
+            gzFile gz = gzopen(VTX_SOURCE_DIR "/data/caixa/supersete.jsonl.gz", "rb");
+            QVERIFY(gz);
+            char line[1 << 16];
+            while (superSete.size() < 12 && gzgets(gz, line, sizeof line))
+                superSete.emplace_back(line);
+            gzclose(gz);
+        }
+        ReplayServer source({ { "supersete", superSete } }, { { "supersete", 12 } });
+        const QByteArray root = m_dir->path().toUtf8() + "/raiz";
+        struct Env {
+            const char* name;
+            QByteArray old;
+            bool had;
+            Env(const char* n, const QByteArray& value)
+                : name(n)
+                , old(qgetenv(n))
+                , had(qEnvironmentVariableIsSet(n))
+            {
+                qputenv(n, value);
+            }
+            ~Env() { had ? qputenv(name, old) : qunsetenv(name); }
+        };
+        const Env dataRoot("VANTRIX_DATA_ROOT", root);
+        const Env installed("VANTRIX_INSTALLED_DATA", m_dir->path().toUtf8() + "/nada");
+
+        Dialog::Options o = options();
+        o.baseUrl = QStringLiteral("embutido");
+        o.embedded = true;
+        o.source = QString::fromStdString(source.base());
+        o.pacingMs = 0;
+        Dialog d(o);
+        analyse(d);
+        QCOMPARE(box(d, "super_sete")->text(), QStringLiteral("Super Sete (12 atrasados)"));
+        QVERIFY(box(d, "super_sete")->isChecked());
+        const QString status = text(d, "lbl_status");
+        QVERIFY2(status.contains(QStringLiteral("Mega Sena: ")) && status.contains(QStringLiteral("404")),
+            qPrintable(status));
+        QVERIFY(std::filesystem::exists(std::filesystem::path(root.toStdString()) / "resultados" / "servico_resultados.vbd"));
+
+        QSignalSpy updated(&d, &Dialog::updateFinished);
+        child<QPushButton>(&d, QStringLiteral("btn_atualizar"))->click();
+        QTRY_COMPARE_WITH_TIMEOUT(updated.count(), 1, 10000);
+        QVERIFY(updated.at(0).at(0).toBool());
+        QCOMPARE(count("super_sete"), 12);
     }
 };
 

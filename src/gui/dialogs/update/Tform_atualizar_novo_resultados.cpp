@@ -6,8 +6,10 @@
 #include "gui/services/AppContext.h"
 #include "gui/services/BusyAnimation.h"
 #include "net/results/ResultsServiceSettings.h"
+#include "service/EmbeddedResultsService.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -34,6 +36,8 @@ const QString kAnalysisError = QStringLiteral("Aconteu um erro no processo de an
 const QString kUpdateError
     = QStringLiteral("Infelizmente ocorreram erros no processo de atualização. Tente novamente.");
 const QString kSuccess = QStringLiteral("A atualização ocorreu com sucesso!");
+const QString kSourceUnreached
+    = QStringLiteral("Não foi possível consultar a CAIXA agora; sua base tem os resultados já obtidos.");
 
 QString qs(const std::string& s)
 {
@@ -71,6 +75,32 @@ Tform_atualizar_novo_resultados::Tform_atualizar_novo_resultados(Options options
     reports.updated = [this](bool ok, const std::vector<UpdateGame>& g) { onUpdated(ok, g); };
     m_worker = new UpdateWorker(m_options.baseUrl, m_options.token, m_options.openDatabase,
         m_options.stallTimeoutMs, m_stop, this, std::move(reports));
+    if (m_options.embedded) {
+        // Made in the worker thread at the first analysis and kept (serving) until the dialog goes.
+        auto service = std::make_shared<std::unique_ptr<EmbeddedResultsService>>();
+        m_worker->setServiceStarter([service, source = m_options.source, pacing = m_options.pacingMs](
+                                        UpdateWorker::ServiceReady& ready,
+                                        const std::function<void(const QString&)>& status,
+                                        const std::atomic_bool* stop) {
+            try {
+                if (!*service)
+                    *service = std::make_unique<EmbeddedResultsService>(EmbeddedResultsService::forDataRoot(
+                        pathFromUtf8(QCoreApplication::applicationDirPath().toStdString()), source.toStdString(),
+                        pacing));
+                const EmbeddedResultsService::Outcome outcome = (*service)->start(status, stop);
+                ready.baseUrl = QString::fromStdString((*service)->baseUrl());
+                ready.token = QString::fromStdString((*service)->token());
+                QStringList notes;
+                for (const std::string& p : outcome.problems)
+                    notes << QString::fromStdString(p);
+                ready.notes = notes.join(QLatin1Char('\n'));
+                return true;
+            } catch (const std::exception& e) {
+                ready.why = QString::fromUtf8(e.what());
+                return false;
+            }
+        });
+    }
     m_worker->moveToThread(m_thread);
     // Runs in the worker thread as it ends: its connections belong to it.
     connect(
@@ -93,6 +123,9 @@ Tform_atualizar_novo_resultados::Options Tform_atualizar_novo_resultados::option
     Options o;
     o.baseUrl = qs(ResultsServiceSettings::baseUrl(config));
     o.token = qs(ResultsServiceSettings::token(config));
+    o.embedded = ResultsServiceSettings::isEmbedded(o.baseUrl.toStdString());
+    o.source = qs(ResultsServiceSettings::sourceUrl(config));
+    o.pacingMs = ResultsServiceSettings::pacingMs(config);
     return o;
 }
 
@@ -305,16 +338,25 @@ void Tform_atualizar_novo_resultados::onAnalysed(
         showGame(int(i));
     m_animation->stop();
     if (!ok) {
-        Q_UNUSED(why); // the window shows the fixed text; the cause is of no use to the user
         m_errorText->setText(kAnalysisError);
-        m_errorDetail->clear();
+        // An outside service's failure is of no use to the user; the embedded one's (its store,
+        // its port) says what to look at.
+        if (m_options.embedded)
+            m_errorDetail->setText(why);
+        else
+            m_errorDetail->clear();
         m_pages->setCurrentIndex(PageError);
         m_retry->setVisible(true);
         Q_EMIT analysisFinished(false);
         return;
     }
     const bool behind = ResultsUpdater::anyBehind(m_games);
-    m_connectionText->setText(behind ? kBehind : kUpToDate);
+    // With the embedded service, `why` names the games the operator could not be asked about: the
+    // base may be behind without knowing it.
+    if (why.isEmpty())
+        m_connectionText->setText(behind ? kBehind : kUpToDate);
+    else
+        m_connectionText->setText((behind ? kBehind : kSourceUnreached) + QStringLiteral("\n\n") + why);
     m_update->setEnabled(behind);
     Q_EMIT analysisFinished(true);
 }

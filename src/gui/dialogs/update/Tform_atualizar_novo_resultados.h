@@ -37,6 +37,12 @@ public:
     struct Options {
         QString baseUrl; // "http://host:port"
         QString token;
+        // No outside service: the program's own is synced from `source` (the operator's public
+        // results, `pacingMs` between requests) and started on a loopback port for this dialog;
+        // baseUrl and token are then its own.
+        bool embedded = false;
+        QString source;
+        int pacingMs = 300;
         // Opens the results base in the worker thread; unset: the program's main results connection.
         std::function<QSqlDatabase()> openDatabase;
         int stallTimeoutMs = 15000; // a request with no byte moving this long fails
@@ -48,7 +54,8 @@ public:
     explicit Tform_atualizar_novo_resultados(Options options, QWidget* parent = nullptr);
     ~Tform_atualizar_novo_resultados() override;
 
-    // Options from the settings file: "servidor_resultados" and "token_resultados" of [config].
+    // Options from the settings file: "servidor_resultados" (empty or "embutido": the embedded
+    // service), "token_resultados", "fonte_resultados" and "intervalo_fonte_ms" of [config].
     static Options optionsFrom(const TVTXINI& config);
     // Opens the dialog modally with the settings of the data root's config.ini.
     static void Executar(QWidget* owner);

@@ -60,11 +60,28 @@ UpdateEvents UpdateWorker::events(const std::vector<UpdateGame>& games)
 void UpdateWorker::analyse(std::vector<UpdateGame> games)
 {
     QString why;
+    QString notes;
+    if (m_starter) {
+        ServiceReady ready { m_baseUrl, m_token, {}, {} };
+        const bool started = m_starter(
+            ready, [this](const QString& s) { post([r = m_reports.status, s] { r(s); }); }, m_stop.get());
+        if (!started) {
+            post([r = m_reports.analysed, games, why = ready.why] { r(false, games, why); });
+            return;
+        }
+        if (ready.baseUrl != m_baseUrl || ready.token != m_token)
+            m_api.reset();
+        m_baseUrl = ready.baseUrl;
+        m_token = ready.token;
+        notes = ready.notes;
+    }
     bool ok = prepare(&why);
     if (ok) {
         ResultsUpdater updater(*m_api, m_db);
         ok = updater.analyse(games, events(games), &why);
     }
+    if (ok)
+        why = notes;
     post([r = m_reports.analysed, ok, games, why] { r(ok, games, why); });
 }
 

@@ -34,6 +34,19 @@ public:
         int stallTimeoutMs, std::shared_ptr<std::atomic_bool> stop, QObject* receiver, Reports reports);
     ~UpdateWorker() override;
 
+    // Readies the service before each analysis, in the worker's thread (the embedded service syncs
+    // and starts here): sets its address and token, or returns false with why. `notes` says what
+    // it could not do without failing (the analysis goes on and reports them as its `why`).
+    struct ServiceReady {
+        QString baseUrl;
+        QString token;
+        QString why;
+        QString notes;
+    };
+    using ServiceStarter = std::function<bool(ServiceReady& ready, const std::function<void(const QString&)>& status,
+        const std::atomic_bool* stop)>;
+    void setServiceStarter(ServiceStarter starter) { m_starter = std::move(starter); }
+
     // Both run in the worker's thread; the client survives between them, so the newest-contests
     // answer is asked once per dialog (unless it failed).
     void analyse(std::vector<UpdateGame> games);
@@ -54,6 +67,7 @@ private:
     QPointer<QObject> m_receiver;
     Reports m_reports;
     std::unique_ptr<TLoteriasVTXAPI> m_api;
+    ServiceStarter m_starter;
     QSqlDatabase m_db;
 };
 
