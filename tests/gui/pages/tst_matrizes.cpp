@@ -94,6 +94,8 @@ private Q_SLOTS:
         // One number less: the list is for 9 numbers now; a 10-number matrix is refused.
         page.cellClicked(60);
         QCOMPARE(child<QSpinBox>(&page, "matrizes_qtdedezenas")->value(), 9);
+        // The rebuilt list has no matrix chosen: the old totals are gone.
+        QCOMPARE(child<QLabel>(&page, "matrizes_total_cartao")->text(), QStringLiteral("Total Cartão: 0"));
         page.jgos_matrizes_allExecute();
         list->setCurrentItem(itemNamed(list, QStringLiteral("10-06-05-05")));
         child<QPushButton>(&page, "jgos_matrizes_gerar")->click();
