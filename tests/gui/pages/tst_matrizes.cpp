@@ -123,6 +123,8 @@ private Q_SLOTS:
         QVERIFY(!page.importIninuga(bad));
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Matriz inválida"));
         QCOMPARE(memo->length(), 0);
+        // The note's "clique aqui" opens the help page on the Ininuga matrices.
+        QCOMPARE(page.abri_ininugaClick(), QStringLiteral("ininuga.html"));
 
         memo->setText(QStringLiteral("01 02 03 04 05 06\n01 02 03 07 08 09\n04 05 06 07 08 09"));
         vtxtest::onNextModal([](QWidget* w) {
