@@ -1,5 +1,5 @@
 // Generation throughput: distinct random Mega Sena cards (the Jogos Aleatórios page asked for a
-// million cards) and the Combinações closure of 60 single-number groups into memory-free output.
+// million cards), every Lotofácil card in random order, and the Combinações closure of 60 single-number groups into memory-free output.
 
 #include "core/progress/Progress.h"
 #include "core/random/Random.h"
@@ -19,6 +19,26 @@ void BM_RandomMegaSenaMillionDistinct(benchmark::State& state)
     p.numbersPerCard = 6;
     p.cards = state.range(0);
     vtx::Random rng(12345);
+    vtx::NullProgress progress;
+    for (auto _ : state) {
+        vtx::GenResult r = vtx::RandomGames::aleatorios(p, progress, rng);
+        if (static_cast<std::int64_t>(r.lines.size()) != p.cards)
+            state.SkipWithError("fewer cards than asked");
+        benchmark::DoNotOptimize(r.lines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * p.cards);
+}
+
+// Jogos Aleatórios asked for every Lotofácil card (3,268,760): listed and shuffled, goal < 2 s.
+void BM_RandomLotofacilEveryCard(benchmark::State& state)
+{
+    vtx::AleatoriosParams p;
+    p.game = 4;
+    p.first = 1;
+    p.last = 25;
+    p.numbersPerCard = 15;
+    p.cards = 3268760;
+    vtx::Random rng(2024);
     vtx::NullProgress progress;
     for (auto _ : state) {
         vtx::GenResult r = vtx::RandomGames::aleatorios(p, progress, rng);
@@ -50,4 +70,5 @@ void BM_CombinacoesMegaSenaClosureToSink(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_RandomMegaSenaMillionDistinct)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomLotofacilEveryCard)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CombinacoesMegaSenaClosureToSink)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -368,6 +368,8 @@ int CmdGenerate::runRandom(CliIo& io) const
             io.err << "generate random: dezena fora do jogo: " << bad << '\n';
             return 2;
         }
+        p.first = range.first;
+        p.last = range.last;
         p.numbersPerCard = m_numbers;
         p.cards = m_cards;
         p.teamMonth = *special;

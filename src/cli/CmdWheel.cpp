@@ -174,6 +174,11 @@ CmdWheel::CmdWheel(CLI::App& parent)
             "Passos da busca local (padrão 200000, ou 20000 com P > T; 0 = só a construção gulosa)")
         ->check(integerBetween(0, 1'000'000'000));
     m_make->add_option("--seed", m_seed, "Semente da busca (padrão 1)");
+    m_make
+        ->add_option("--restarts", m_restarts,
+            "Buscas com as sementes S, S+1...; fica a menor matriz (padrão 1). As buscas variam muito "
+            "com a semente: várias costumam dar matrizes menores que uma busca longa")
+        ->check(integerBetween(1, 10000));
     m_make->add_option("-g,--game", m_game, gameHelp + " (com --save)");
     m_make->add_flag("--save", m_save, "Grava a matriz como VV-KK-TT-TT.mvt na pasta de matrizes do jogo");
     m_make->add_flag("--overwrite", m_overwrite, "Substitui uma matriz existente com o mesmo nome");
@@ -309,12 +314,15 @@ int CmdWheel::runMake(CliIo& io) const
             return 2;
         }
     }
-    const std::uint64_t seed = m_seed.value_or(1);
+    const std::uint64_t firstSeed = m_seed.value_or(1);
     std::vector<CoveringDesign::Block> blocks;
-    if (lotto)
-        blocks = LottoDesign::generate({ m_v, m_k, m_t, p, seed, m_iterations.value_or(20000) });
-    else
-        blocks = CoveringDesign::generate({ m_v, m_k, m_t, seed, m_iterations.value_or(200000) });
+    for (int r = 0; r < m_restarts; ++r) {
+        const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(r);
+        auto found = lotto ? LottoDesign::generate({ m_v, m_k, m_t, p, seed, m_iterations.value_or(20000) })
+                           : CoveringDesign::generate({ m_v, m_k, m_t, seed, m_iterations.value_or(200000) });
+        if (!found.empty() && (blocks.empty() || found.size() < blocks.size()))
+            blocks = std::move(found);
+    }
     if (blocks.empty()) {
         io.err << "wheel make: não foi possível gerar a matriz\n";
         return 1;

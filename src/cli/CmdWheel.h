@@ -53,6 +53,7 @@ private:
     int m_t = 0;
     std::optional<int> m_p;
     std::optional<std::int64_t> m_iterations;
+    int m_restarts = 1;
     bool m_save = false;
     bool m_overwrite = false;
 

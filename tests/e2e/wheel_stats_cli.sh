@@ -37,6 +37,14 @@ grep -q "Quantidade de dezenas erradas" "$WORK/err" || fail "mensagem da recusa:
 "$CLI" wheel make --v 21 --k 6 --t 3 --game megasena --save >/dev/null 2>&1 || fail "wheel make --save"
 "$CLI" wheel list --game megasena --count 21 | grep -q "^21-06-03-03;" || fail "matriz salva não listada"
 
+# Restarts keep the smallest design of the seeds tried: never larger than the first seed's.
+one="$("$CLI" wheel make --v 14 --k 6 --t 4 --iterations 20000 2>/dev/null | wc -l)"
+four="$("$CLI" wheel make --v 14 --k 6 --t 4 --iterations 20000 --restarts 4 2>/dev/null | wc -l)"
+[ "$four" -le "$one" ] || fail "--restarts deu matriz maior ($four > $one)"
+
+# The installed Lotomania designs: 52-50-20-20 gives the 20 points with 26 cards.
+"$CLI" wheel list --game lotomania --count 52 | grep -q "^52-50-20-20;" || fail "matriz da Lotomania não instalada"
+
 # The copy's results base is empty: the statistics of the stored draws are refused with the text of
 # the update question, while the occurrence count of a bets file needs no draws.
 set +e

@@ -5,6 +5,7 @@
 #include "core/progress/Progress.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vtx {
 
@@ -96,51 +97,50 @@ GenResult ColumnGames::generate(
 
     progress.reset();
     GenResult result;
-    if (rows.empty())
+    if (rows.empty()
+        || std::any_of(rows.begin(), rows.end(), [](const auto& column) { return column.empty(); }))
         return result;
     const std::size_t n = rows.size();
-    const std::size_t outerRows = rows[0].size();
-    progress.begin(static_cast<std::int64_t>(outerRows));
-    // An odometer over the columns 2..N: index[c] is the row of column c in the card being made.
+    // Progress and the stop request go by cards: ten columns of eight rows make a billion cards,
+    // and a stop seen only between rows of column 1 would come after minutes.
+    const long double total = cardCount(params.columns);
+    const std::int64_t steps = total < 9e18L ? static_cast<std::int64_t>(total) : INT64_MAX;
+    progress.begin(steps);
+    // An odometer over the columns: index[c] is the row of column c in the card being made.
     std::vector<std::size_t> index(n, 0);
     std::string card;
     bool cancelled = false;
-    for (std::size_t r0 = 0; r0 < outerRows; ++r0) {
-        progress.step(static_cast<std::int64_t>(r0));
+    for (;;) {
         if (progress.cancelled()) {
             cancelled = true;
             break;
         }
-        std::fill(index.begin(), index.end(), 0);
-        index[0] = r0;
-        for (;;) {
-            card.clear();
-            for (std::size_t c = 0; c < n; ++c) {
-                if (c)
-                    card.push_back(' ');
-                card.append(rows[c][index[c]]);
-            }
-            if (sink)
-                sink(card);
-            else
-                result.lines.push_back(card);
-            ++result.made;
-            std::size_t c = n;
-            while (c > 1) {
-                --c;
-                if (++index[c] < rows[c].size())
-                    break;
-                index[c] = 0;
-                if (c == 1) {
-                    c = 0;
-                    break;
-                }
-            }
-            if (c == 0 || n == 1)
-                break;
+        card.clear();
+        for (std::size_t c = 0; c < n; ++c) {
+            if (c)
+                card.push_back(' ');
+            card.append(rows[c][index[c]]);
         }
+        if (sink)
+            sink(card);
+        else
+            result.lines.push_back(card);
+        ++result.made;
+        progress.step(result.made);
+        std::size_t c = n;
+        while (c > 0) {
+            --c;
+            if (++index[c] < rows[c].size())
+                break;
+            index[c] = 0;
+            if (c == 0) {
+                c = n; // every column wrapped: all cards made
+                break;
+            }
+        }
+        if (c == n)
+            break;
     }
-    progress.step(static_cast<std::int64_t>(outerRows));
     if (!sink)
         TeamMonth::appendTo(result.lines, params.game, params.teamMonth, rng);
     if (cancelled) {

@@ -33,9 +33,22 @@ GenResult Fechamento::generate(const FechamentoParams& params, Progress& progres
     if (c.combinacoes == 0)
         return refused("Fechamento", "Não há dezenas suficiente para fechar este fechamento");
 
+    const int fixedPerCard = params.cardSize - params.k;
     std::vector<std::string> varying = params.chosen;
     std::vector<std::string> fixed;
-    for (int i = 0; i < params.cardSize - params.k; ++i) {
+    for (const std::string& n : params.fixed) {
+        const auto at = std::find(varying.begin(), varying.end(), n);
+        if (at == varying.end())
+            continue; // not among the chosen numbers (the board keeps them so; a stale list is ignored)
+        fixed.push_back(n);
+        varying.erase(at);
+    }
+    if (static_cast<int>(fixed.size()) > fixedPerCard)
+        return refused("Dezenas fixas",
+            "Foram fixadas " + std::to_string(fixed.size()) + " dezenas, mas com Fechamento "
+                + std::to_string(params.k) + " cada cartão tem apenas " + std::to_string(fixedPerCard)
+                + " dezenas fixas. Diminua o Fechamento ou libere dezenas fixas.");
+    while (static_cast<int>(fixed.size()) < fixedPerCard) {
         const std::size_t at = std::size_t(rng.below(varying.size()));
         fixed.push_back(varying[at]);
         varying.erase(varying.begin() + std::ptrdiff_t(at));

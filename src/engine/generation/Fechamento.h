@@ -18,6 +18,9 @@ class Progress;
 struct FechamentoParams {
     int game = 0;
     std::vector<std::string> chosen; // cell captions, in the order they were chosen
+    // Numbers the player fixed (each among `chosen`): they are on every card, and only the rest of
+    // the (card size - k) fixed numbers are drawn at random.
+    std::vector<std::string> fixed;
     int k = 6; // numbers that vary per card
     int cardSize = 6; // the game's "dezena"
     TeamMonthChoice teamMonth; // Timemania and Dia de Sorte: " | " and a club or month per card
@@ -35,7 +38,8 @@ public:
     // Both 0 unless more numbers than the card size are chosen.
     static FechamentoCounts counts(int chosen, int k, int cardSize);
 
-    // Refused with "Fechamento" when too few numbers are chosen. A stop keeps the cards made so far.
+    // Refused with "Fechamento" when too few numbers are chosen, with "Dezenas fixas" when the player
+    // fixed more numbers than a card fixes (card size - k). A stop keeps the cards made so far.
     static GenResult generate(const FechamentoParams& params, Progress& progress, Random& rng = Random::shared());
 };
 

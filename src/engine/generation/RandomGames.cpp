@@ -3,6 +3,7 @@
 #include "core/betline/BetLine.h"
 #include "core/progress/Progress.h"
 #include "engine/generation/CardSet.h"
+#include "engine/generation/TypedNumbers.h"
 
 #include <algorithm>
 #include <bit>
@@ -13,6 +14,9 @@ namespace vtx {
 namespace {
 
 constexpr std::int64_t kTick = 1 << 12;
+// Up to this many cards in all, a request for a large share of them lists every card (16 bytes
+// each) instead of drawing.
+constexpr std::int64_t kEnumerateUpTo = 20'000'000;
 
 std::vector<std::string> tokensOf(std::string_view line)
 {
@@ -112,6 +116,98 @@ bool fill(std::int64_t asked, Progress& progress, Draw&& draw, std::size_t& have
     return true;
 }
 
+// Every card of k of the pool's numbers as masks, in lexicographic order.
+std::vector<CardMask> everyCard(const std::vector<std::uint8_t>& pool, int k, Progress& progress)
+{
+    std::vector<CardMask> all;
+    all.reserve(static_cast<std::size_t>(combinations(static_cast<int>(pool.size()), k)));
+    std::vector<int> pick(static_cast<std::size_t>(k));
+    std::iota(pick.begin(), pick.end(), 0);
+    const int n = static_cast<int>(pool.size());
+    for (;;) {
+        CardMask m;
+        for (int i : pick)
+            m.set(pool[static_cast<std::size_t>(i)]);
+        all.push_back(m);
+        if ((all.size() & (kTick - 1)) == 0 && progress.cancelled())
+            return {};
+        int i = k - 1;
+        while (i >= 0 && pick[static_cast<std::size_t>(i)] == n - k + i)
+            --i;
+        if (i < 0)
+            break;
+        ++pick[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < k; ++j)
+            pick[static_cast<std::size_t>(j)] = pick[static_cast<std::size_t>(j - 1)] + 1;
+    }
+    return all;
+}
+
+} // namespace
+
+namespace {
+
+// The drawn combinations as masks over first..last; tokens outside the board are left out.
+std::vector<CardMask> drawMasks(const std::vector<std::string>& draws, int first, int last)
+{
+    std::vector<CardMask> out;
+    for (const auto& line : draws) {
+        CardMask m;
+        bool any = false;
+        for (const auto& token : tokensOf(line.substr(0, line.find('|')))) {
+            if (token.empty() || token.size() > 3
+                || !std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; }))
+                continue;
+            const int n = std::stoi(token);
+            if (n >= first && n <= last && n <= 99) {
+                m.set(n);
+                any = true;
+            }
+        }
+        if (any)
+            out.push_back(m);
+    }
+    std::sort(out.begin(), out.end(), [](const CardMask& a, const CardMask& b) {
+        return a.lo != b.lo ? a.lo < b.lo : a.hi < b.hi;
+    });
+    out.erase(std::unique(out.begin(), out.end(),
+                  [](const CardMask& a, const CardMask& b) { return a.lo == b.lo && a.hi == b.hi; }),
+        out.end());
+    return out;
+}
+
+// Whether the card holds every number of one of the drawn combinations. A card of the draw's size
+// can only equal a draw: a hash set answers that at once; larger cards are compared one by one.
+class DrawFilter {
+public:
+    DrawFilter(std::vector<CardMask> draws, int k)
+        : m_draws(std::move(draws))
+    {
+        m_exact = !m_draws.empty()
+            && std::all_of(m_draws.begin(), m_draws.end(), [k](const CardMask& d) {
+                   return std::popcount(d.lo) + std::popcount(d.hi) == k;
+               });
+        if (m_exact)
+            for (const auto& d : m_draws)
+                m_set.insert(d);
+    }
+    bool empty() const { return m_draws.empty(); }
+    bool holdsADraw(const CardMask& card) const
+    {
+        if (m_draws.empty())
+            return false;
+        if (m_exact)
+            return m_set.contains(card);
+        return std::any_of(m_draws.begin(), m_draws.end(),
+            [&card](const CardMask& d) { return (card.lo & d.lo) == d.lo && (card.hi & d.hi) == d.hi; });
+    }
+
+private:
+    std::vector<CardMask> m_draws;
+    bool m_exact = false;
+    CardSet m_set;
+};
+
 } // namespace
 
 GenResult RandomGames::aleatorios(const AleatoriosParams& p, Progress& progress, Random& rng)
@@ -128,7 +224,41 @@ GenResult RandomGames::aleatorios(const AleatoriosParams& p, Progress& progress,
     progress.reset();
     GenResult result;
     bool completed = false;
-    if (p.first >= 0 && p.last <= 99) {
+    const long double all = combinations(static_cast<int>(rangeSize), k);
+    const DrawFilter avoid(drawMasks(p.avoidDraws, p.first, p.last), k);
+    // With draws to avoid, listing every card is also how the cards left are counted exactly.
+    if (p.first >= 0 && p.last <= 99 && all <= static_cast<long double>(kEnumerateUpTo)
+        && (static_cast<long double>(p.cards) * 4 >= all || !avoid.empty())) {
+        // A large share of all cards: drawing until the set is full finds the last few cards only
+        // after many useless draws (all 3,268,760 Lotofácil cards took half a minute). Every card
+        // is listed instead and a partial shuffle picks the asked number in random order, which
+        // gives the same distribution: each set of distinct cards, in each order, equally likely.
+        std::vector<std::uint8_t> pool(static_cast<std::size_t>(rangeSize));
+        std::iota(pool.begin(), pool.end(), static_cast<std::uint8_t>(p.first));
+        progress.begin(p.cards);
+        std::vector<CardMask> cards = everyCard(pool, k, progress);
+        if (!avoid.empty()) {
+            std::erase_if(cards, [&avoid](const CardMask& m) { return avoid.holdsADraw(m); });
+            if (static_cast<std::int64_t>(cards.size()) < p.cards && !progress.cancelled())
+                return refusedWith(limiteSuperado());
+        }
+        std::int64_t chosen = 0;
+        const auto size = static_cast<std::uint64_t>(cards.size());
+        for (; chosen < p.cards && !cards.empty(); ++chosen) {
+            if ((chosen & (kTick - 1)) == 0) {
+                if (progress.cancelled())
+                    break;
+                progress.step(chosen);
+            }
+            const auto i = static_cast<std::uint64_t>(chosen);
+            std::swap(cards[i], cards[i + rng.below(size - i)]);
+        }
+        progress.step(chosen);
+        completed = chosen == p.cards;
+        result.lines.reserve(static_cast<std::size_t>(chosen));
+        for (std::int64_t i = 0; i < chosen; ++i)
+            result.lines.push_back(cardOfMask(cards[static_cast<std::size_t>(i)]));
+    } else if (p.first >= 0 && p.last <= 99) {
         // Every card is a set of at most 100 numbers: draw integers, keep them as 128-bit masks.
         std::vector<std::uint8_t> pool(static_cast<std::size_t>(rangeSize));
         std::iota(pool.begin(), pool.end(), static_cast<std::uint8_t>(p.first));
@@ -143,6 +273,8 @@ GenResult RandomGames::aleatorios(const AleatoriosParams& p, Progress& progress,
             CardMask m;
             for (int i = 0; i < k; ++i)
                 m.set(pool[static_cast<std::size_t>(i)]);
+            if (avoid.holdsADraw(m))
+                return;
             if (seen.insert(m)) {
                 order.push_back(m);
                 ++have;
@@ -183,7 +315,11 @@ GenResult RandomGames::aleatorios(const AleatoriosParams& p, Progress& progress,
 
 GenResult RandomGames::preDefinidos(const PreDefinidosParams& p, Progress& progress, Random& rng)
 {
-    std::vector<std::string> tokens = tokensOf(p.numbers);
+    GenMessage fault;
+    const auto typed = TypedNumbers::read(p.numbers, p.first, p.last, fault);
+    if (!typed)
+        return refusedWith(std::move(fault));
+    std::vector<std::string> tokens = tokensOf(*typed);
     const int k = p.numbersPerCard;
     if (tokens.empty())
         return refused("Dezenas não selecionadas", "Informe as dezenas para inicar o processo");
@@ -267,6 +403,8 @@ GenResult RandomGames::porLinha(const PorLinhaParams& p, Progress& progress, Ran
     if (bases.empty())
         return refused(
             "Definição de jogos de linha", "Falta definir os jogos aleatórios de linha no quadro acima!");
+    if (auto fault = TypedNumbers::checkLines(p.baseLines, p.first, p.last))
+        return refusedWith(std::move(*fault));
     if (p.numbersPerCard >= tokenCount(*bases.front()))
         return refused("Defina mais dezenas",
             "Para definir os jogos aleatórios por linha, você não pode definir apenas "
@@ -302,6 +440,8 @@ GenResult RandomGames::autoCompletar(
             "Não há dezenas ou jogos para realizar o processo de auto completar. Importe um arquivo TXT ou "
             "cole as "
             "dezenas");
+    if (auto fault = TypedNumbers::checkLines(lines, first, last))
+        return refusedWith(std::move(*fault));
     GenResult result;
     result.lines.reserve(lines.size());
     for (const auto& line : lines) {

@@ -25,12 +25,17 @@ struct AleatoriosParams {
     int numbersPerCard = 6; // k
     std::int64_t cards = 0;
     TeamMonthChoice teamMonth;
+    // Drawn combinations (bet lines of past results) the cards must not hold: a card that holds
+    // every number of one of them is never made. Empty: no restriction.
+    std::vector<std::string> avoidDraws;
 };
 
 // Jogos Aleatórios Pré - Definidos.
 struct PreDefinidosParams {
     int game = 0;
-    std::string numbers; // the user's numbers, blank-separated
+    std::string numbers; // the user's numbers, as typed
+    int first = 0; // the game's board ("inicio".."fim"): typed numbers outside it are refused
+    int last = 99;
     int numbersPerCard = 6;
     std::int64_t cards = 0;
     TeamMonthChoice teamMonth;
@@ -43,6 +48,8 @@ struct PreDefinidosParams {
 struct PorLinhaParams {
     int game = 0;
     std::vector<std::string> baseLines; // the base-line editor's lines
+    int first = 0; // the game's board: the base lines may have been typed or edited
+    int last = 99;
     int baseLineSize = 0; // "aleatorioslinha_qdedezcartao", named by the "Defina mais dezenas" text
     int cardsPerLine = 1; // "aleatorioslinha_qtdecartlinha"
     int numbersPerCard = 6; // "aleatorioslinha_quantidadedezenascartao"
@@ -54,12 +61,13 @@ public:
     RandomGames() = delete;
 
     // Distinct random cards in random order. Refusals: "Limite Superado", "Quantidade de cartões".
-    // A cancelled run keeps the distinct cards made so far.
+    // A cancelled run keeps the distinct cards made so far. With drawn combinations to avoid, the
+    // limit counts only the cards that hold none of them.
     static GenResult aleatorios(
         const AleatoriosParams& params, Progress& progress, Random& rng = Random::shared());
 
-    // Distinct random subsets of the user's numbers in random order. Refusals: "Dezenas não
-    // selecionadas", "Quantidade de cartões", "Quantidade incompleta", "Limite Superado". When the
+    // Distinct random subsets of the user's numbers in random order. Refusals: "Dezenas inválidas"
+    // (a token that is no number of first..last, or a repeated number), "Dezenas não selecionadas", "Quantidade de cartões", "Quantidade incompleta", "Limite Superado". When the
     // last filling loop gives up, the result is Done with the "Insuficiência na quantidade
     // selecionada" notice and fewer lines than asked for.
     static GenResult preDefinidos(
@@ -71,7 +79,7 @@ public:
         Random& rng = Random::shared());
 
     // Cards cut from the base lines, cardsPerLine from each in base-line order, no duplicate removal,
-    // no shuffle. Refusals: "Definição de jogos de linha", "Defina mais dezenas". A base line after the
+    // no shuffle. Refusals: "Definição de jogos de linha", "Dezenas inválidas", "Defina mais dezenas". A base line after the
     // first that has no more numbers than a card is skipped (it cannot give a random subset).
     static GenResult porLinha(
         const PorLinhaParams& params, Progress& progress, Random& rng = Random::shared());
@@ -79,7 +87,8 @@ public:
     // "Auto Completar": every line with fewer tokens than numbersPerCard gets random numbers of
     // first..last it does not hold, and is normalised with sorting; longer lines stay as they are.
     // Blank lines stay blank; a special part after "|" is kept after the completed numbers.
-    // Refusal: "Informe dezenas ou um jogo" when there is no line with text.
+    // Refusals: "Informe dezenas ou um jogo" when there is no line with text, "Dezenas inválidas"
+    // naming the first line that holds a token outside first..last or a repeated number.
     static GenResult autoCompletar(const std::vector<std::string>& lines, int first, int last,
         int numbersPerCard, Random& rng = Random::shared());
 };

@@ -3,6 +3,7 @@
 #include "core/progress/Progress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -69,17 +70,55 @@ private:
     std::vector<std::uint32_t> m_limbs;
 };
 
-// Appends the table of one value: "x x k = C(x, k)" for k = 1 .. x - 1, computing each
-// coefficient from the previous one.
-void appendTable(std::int64_t x, std::vector<std::string>& lines)
+// Lines go to the sink when there is one, else into the result.
+void emit(GenResult& result, const Tabuada::LineSink& sink, std::string line)
+{
+    if (sink)
+        sink(line);
+    else
+        result.lines.push_back(std::move(line));
+    ++result.made;
+}
+
+// The table of one value: "x x k = C(x, k)" for k = 1 .. x - 1, each coefficient computed from the
+// previous one. False when stopped (a large table takes seconds; the stop is seen per line).
+bool appendTable(std::int64_t x, GenResult& result, const Tabuada::LineSink& sink, Progress& progress)
 {
     BigCount c(1);
     const std::string head = std::to_string(x) + " x ";
     for (std::int64_t k = 1; k < x; ++k) {
+        if (progress.cancelled())
+            return false;
         c.mul(static_cast<std::uint64_t>(x - k + 1));
         c.div(static_cast<std::uint64_t>(k));
-        lines.push_back(head + std::to_string(k) + " = " + c.grouped());
+        emit(result, sink, head + std::to_string(k) + " = " + c.grouped());
     }
+    return true;
+}
+
+// Digits of C(n, k) from the log-gamma function; exact enough for a size estimate.
+long double binomialDigits(long double n, long double k)
+{
+    const long double l = (std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1)) / std::log(10.0L);
+    return std::floor(std::max(l, 0.0L) + 1e-9L) + 1;
+}
+
+// Bytes of one table: the samples of k stand for the lines between them.
+long double tableBytes(std::int64_t x)
+{
+    if (x <= 1)
+        return 0;
+    const std::int64_t lines = x - 1;
+    const std::int64_t stride = std::max<std::int64_t>(1, lines / 400);
+    long double bytes = 0;
+    for (std::int64_t k = 1; k < x; k += stride) {
+        const long double digits = binomialDigits(static_cast<long double>(x), static_cast<long double>(k));
+        const long double grouped = digits + std::floor((digits - 1) / 3);
+        // "x x k = " and the line break.
+        const long double head = 2.0L * std::floor(std::log10(static_cast<long double>(x)) + 1) + 8;
+        bytes += (grouped + head) * static_cast<long double>(std::min(stride, x - k));
+    }
+    return bytes;
 }
 
 GenResult valorNaoDefinido(const char* texto)
@@ -102,7 +141,7 @@ std::string Tabuada::binomialText(std::int64_t n, std::int64_t k)
     return c.grouped();
 }
 
-GenResult Tabuada::one(std::int64_t x, Progress& progress)
+GenResult Tabuada::one(std::int64_t x, Progress& progress, const LineSink& sink)
 {
     if (x == 0)
         return valorNaoDefinido("Defina um valor inicial para a Tabuada de Combinações");
@@ -120,13 +159,24 @@ GenResult Tabuada::one(std::int64_t x, Progress& progress)
         progress.step(k);
         c.mul(static_cast<std::uint64_t>(x - k + 1));
         c.div(static_cast<std::uint64_t>(k));
-        result.lines.push_back(head + std::to_string(k) + " = " + c.grouped());
+        emit(result, sink, head + std::to_string(k) + " = " + c.grouped());
     }
-    result.made = static_cast<std::int64_t>(result.lines.size());
     return result;
 }
 
-GenResult Tabuada::range(std::int64_t x, std::int64_t y, Progress& progress)
+long double Tabuada::textBytes(std::int64_t x, std::int64_t y)
+{
+    if (y < x)
+        return 0;
+    // Per table the size grows smoothly with x: a few hundred sampled tables stand for the rest.
+    const std::int64_t stride = std::max<std::int64_t>(1, (y - x + 1) / 200);
+    long double bytes = 0;
+    for (std::int64_t a = x; a <= y; a += stride)
+        bytes += (tableBytes(a) + 2) * static_cast<long double>(std::min(stride, y - a + 1));
+    return bytes;
+}
+
+GenResult Tabuada::range(std::int64_t x, std::int64_t y, Progress& progress, const LineSink& sink)
 {
     if (y < x)
         return valorNaoDefinido("O valor final é menor que o inicial");
@@ -142,10 +192,13 @@ GenResult Tabuada::range(std::int64_t x, std::int64_t y, Progress& progress)
             result.messages.push_back(cancelledMessage());
             break;
         }
-        appendTable(a, result.lines);
-        result.lines.emplace_back();
+        if (!appendTable(a, result, sink, progress)) {
+            result.status = GenStatus::Cancelled;
+            result.messages.push_back(cancelledMessage());
+            break;
+        }
+        emit(result, sink, {});
     }
-    result.made = static_cast<std::int64_t>(result.lines.size());
     return result;
 }
 

@@ -267,6 +267,25 @@ std::vector<int> numbersOf(Block b)
 
 } // namespace
 
+std::optional<int> LottoDesign::disjointComplementGuarantee(
+    int v, int k, int p, const std::vector<Block>& blocks)
+{
+    if (v < 1 || v > kN || k < 1 || k >= v || p < 1 || p > v || blocks.empty())
+        return std::nullopt;
+    const Block full = SubsetRanking::fullMask(v);
+    Block seen = 0;
+    for (const Block b : blocks) {
+        if ((b & ~full) != 0 || std::popcount(b) != k)
+            return std::nullopt;
+        const Block out = full & ~b;
+        if (out & seen)
+            return std::nullopt;
+        seen |= out;
+    }
+    const int g = static_cast<int>(blocks.size());
+    return p - std::min(v - k, p / g);
+}
+
 bool LottoDesign::validParameters(int v, int k, int t, int p)
 {
     return t >= 1 && t <= k && t <= p && p <= v && k <= v && v <= kN

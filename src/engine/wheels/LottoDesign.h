@@ -11,6 +11,7 @@
 #include "engine/wheels/CoveringDesign.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vtx {
@@ -44,6 +45,13 @@ public:
     static bool verify(int v, int k, int t, int p, const std::vector<Block>& blocks);
 
     static bool validParameters(int v, int k, int t, int p);
+
+    // Cards of k of v numbers whose left-out numbers (v - k per card) are pairwise disjoint: the
+    // Lotomania designs, far too large for `verify` (every 20 of 60 numbers). With g such cards the
+    // drawn p numbers leave some card's left-out set with at most min(v - k, floor(p / g)) of them
+    // (pigeonhole), and an adversary can reach that, so the exact guarantee is p minus it. nullopt
+    // when a card has not k numbers of 1..v or two left-out sets meet.
+    static std::optional<int> disjointComplementGuarantee(int v, int k, int p, const std::vector<Block>& blocks);
 };
 
 } // namespace vtx

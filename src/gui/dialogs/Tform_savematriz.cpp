@@ -5,8 +5,11 @@
 #include "core/settings/DataPaths.h"
 #include "engine/wheels/MatrixEditor.h"
 #include "engine/wheels/MatrixFile.h"
+#include "engine/wheels/CoveringDesign.h"
+#include "engine/wheels/MatrixGuarantee.h"
 #include "engine/wheels/MatrixName.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/ProgressRunner.h"
 #include "gui/services/TLoadingWait.h"
 
 #include <QComboBox>
@@ -139,8 +142,77 @@ void Tform_savematriz::lerMatriz()
         this, QStringLiteral("Definições"), QStringLiteral("Defina a condição e a garantia da matriz!"), MsgKind::Notice);
 }
 
+bool Tform_savematriz::confirmGuarantee()
+{
+    std::vector<std::string> lines;
+    for (const QString& l : m_lines)
+        lines.push_back(l.toStdString());
+    const int numbers = m_numbers->value();
+    const int perCard = m_perCard->value();
+    const int promised = m_guarantee->value();
+    const int condition = m_condition->value();
+    const auto two = [](int v) { return QString::fromStdString(MatrixName::field(v)); };
+    if (promised > std::min(perCard, condition) || perCard > numbers || condition > numbers) {
+        messenger().simple(this, QStringLiteral("Garantia impossível"),
+            QStringLiteral("Uma matriz de %1 dezenas com %2 dezenas por cartão não pode garantir %3 pontos "
+                           "acertando %4. Confira os números informados.")
+                .arg(two(numbers), two(perCard), two(promised), two(condition)),
+            MsgKind::Notice);
+        return false;
+    }
+    MatrixCheck check;
+    // A check of a few million steps is done at once; a longer one behind the progress window.
+    const long double work = numbers > 63
+        ? 0.0L
+        : static_cast<long double>(CoveringDesign::binomial(numbers, condition)) * m_lines.size();
+    if (work < 2e7L) {
+        check = MatrixGuarantee::check(lines, numbers, perCard, condition);
+    } else {
+        RunOptions options(QStringLiteral("Conferindo a garantia da matriz"), true);
+        options.showCancelled = false;
+        ProgressRunner::run(this, options, [&](vtx::Progress& progress) {
+            check = MatrixGuarantee::check(lines, numbers, perCard, condition, &progress);
+        });
+    }
+    switch (check.outcome) {
+    case MatrixCheck::Outcome::Cancelled:
+        return false;
+    case MatrixCheck::Outcome::Invalid:
+        messenger().simple(this, QStringLiteral("Matriz inválida"), QString::fromStdString(check.fault), MsgKind::Notice);
+        return false;
+    case MatrixCheck::Outcome::TooLarge:
+        // Too many sets to walk here: saved as named, as before the check existed.
+        return true;
+    case MatrixCheck::Outcome::Checked:
+        break;
+    }
+    if (check.guaranteed >= promised)
+        return true;
+    if (check.guaranteed == 0) {
+        messenger().simple(this, QStringLiteral("Garantia não confirmada"),
+            QStringLiteral("Esta matriz não garante nenhum ponto quando %1 das %2 dezenas são sorteadas, e não "
+                           "foi salva.")
+                .arg(two(condition), two(numbers)),
+            MsgKind::Notice);
+        return false;
+    }
+    const MatrixName real { numbers, perCard, check.guaranteed, condition };
+    const int answer = messenger().simple(this, QStringLiteral("Garantia não confirmada"),
+        QStringLiteral("Esta matriz não garante %1 pontos acertando %2: quando %2 das %3 dezenas são sorteadas, ela "
+                       "garante apenas %4 pontos. Deseja salvá-la como %5 (%6)?")
+            .arg(two(promised), two(condition), two(numbers), two(check.guaranteed),
+                QString::fromStdString(real.stem()), QString::fromStdString(real.description())),
+        MsgKind::Question);
+    if (answer != MsgYes)
+        return false;
+    m_guarantee->setValue(check.guaranteed);
+    return true;
+}
+
 bool Tform_savematriz::salvar()
 {
+    if (!confirmGuarantee())
+        return false;
     const std::filesystem::path dir = pathFromUtf8(folder().toStdString());
     const std::filesystem::path file = dir / pathFromUtf8(fileName().toStdString());
     std::error_code ec;

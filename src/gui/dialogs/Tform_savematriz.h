@@ -1,6 +1,7 @@
 #pragma once
 // "Salvar Matrizes": names a matrix by its four figures (numbers, numbers per card, guarantee,
-// condition) and saves the editor's lines, enciphered, into the game's matrix folder.
+// condition) and saves the editor's lines, enciphered, into the game's matrix folder, after checking
+// that the lines keep the guarantee the name promises.
 
 #include <QDialog>
 #include <QStringList>
@@ -24,11 +25,15 @@ public:
 
     // "Ler Matriz": the largest number and the numbers per card, read from the lines.
     void lerMatriz();
-    // "Salvar". False when nothing was written.
+    // "Salvar". False when nothing was written. A matrix that guarantees less than its figures say
+    // is offered under the name of what it really guarantees, or not saved.
     bool salvar();
 
 private:
     void refresh();
+    // The guarantee check before saving; true when the save may go on (the guarantee box may have
+    // been lowered to the real guarantee).
+    bool confirmGuarantee();
 
     QStringList m_lines;
     QComboBox* m_game;

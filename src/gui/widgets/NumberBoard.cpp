@@ -1,6 +1,7 @@
 #include "gui/widgets/NumberBoard.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -46,12 +47,14 @@ NumberBoard::NumberBoard(const QString& objectNamePrefix, QWidget* parent)
         auto* b = new QPushButton(caption(number), this);
         b->setObjectName(objectNamePrefix + QString::number(position));
         makeCell(b);
-        b->setFocusPolicy(Qt::NoFocus);
+        b->setFocusPolicy(Qt::NoFocus); // the board takes the focus, and the typed numbers
+
         b->setProperty("zeroCell", number == 0);
         b->setProperty("number", number);
         grid->addWidget(b, (position - 1) / 10, (position - 1) % 10);
         m_cells[number] = b;
         connect(b, &QPushButton::clicked, this, [this, number] {
+            setFocus(Qt::MouseFocusReason);
             const CellState s = m_states[number];
             if (s != CellState::Free && s != CellState::Chosen)
                 return;
@@ -63,7 +66,60 @@ NumberBoard::NumberBoard(const QString& objectNamePrefix, QWidget* parent)
             Q_EMIT cellClicked(number);
         });
     }
+    setFocusPolicy(Qt::StrongFocus);
     setRange(1, 99);
+}
+
+void NumberBoard::keyPressEvent(QKeyEvent* event)
+{
+    bool taken = false;
+    const auto typed = m_keys.feed(event, QString(), taken);
+    if (!taken) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (typed && typed->number >= 0 && typed->number < kCells)
+        m_cells[static_cast<std::size_t>(typed->number)]->click();
+}
+
+std::optional<TypedCellKeys::Typed> TypedCellKeys::feed(const QKeyEvent* event, const QString& letters, bool& taken)
+{
+    taken = false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return std::nullopt;
+    if (!m_since.isValid() || m_since.elapsed() > 1500) {
+        m_prefix.clear();
+        m_digits.clear();
+    }
+    m_since.restart();
+    if (event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Escape) {
+        taken = !m_prefix.isEmpty() || !m_digits.isEmpty();
+        m_prefix.clear();
+        m_digits.clear();
+        return std::nullopt;
+    }
+    const QString text = event->text().toUpper();
+    if (text.size() != 1)
+        return std::nullopt;
+    const QChar c = text.at(0);
+    if (c.isDigit()) {
+        taken = true;
+        m_digits += c;
+        // A prefixed cell (a trevo) is one digit; a number is two.
+        if (m_digits.size() < (m_prefix.isEmpty() ? 2 : 1))
+            return std::nullopt;
+        Typed typed { m_prefix, m_digits.toInt() };
+        m_prefix.clear();
+        m_digits.clear();
+        return typed;
+    }
+    if (!letters.isEmpty() && letters.contains(c)) {
+        taken = true;
+        m_prefix = c;
+        m_digits.clear();
+    }
+    return std::nullopt;
 }
 
 void NumberBoard::makeCell(QPushButton* cell)

@@ -4,14 +4,37 @@
 // four states, each with its own look; only free and chosen cells can be clicked. The board keeps
 // no rule of its own about what a click means: the page decides and sets the states.
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <optional>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace vtx::gui {
+
+// Numbers typed on the keyboard over a board: two digits make a number ("0", "7" is 07), a pause
+// of more than 1.5 s or Backspace starts over; a prefix letter and one digit make a prefixed cell
+// (the +Milionária trevos: "T", "3"). Every board of the program reads its keys through one of these, so a
+// player can mark a bet without the mouse.
+class TypedCellKeys {
+public:
+    // The key's part of a typed cell; nullopt while the text is incomplete or for keys the board
+    // does not take (those are handed on). `letters` are the prefixes the board knows ("T").
+    struct Typed {
+        QString prefix; // upper case; empty for a plain number
+        int number = 0;
+    };
+    std::optional<Typed> feed(const QKeyEvent* event, const QString& letters, bool& taken);
+
+private:
+    QString m_prefix;
+    QString m_digits;
+    QElapsedTimer m_since;
+};
 
 class NumberBoard : public QWidget {
     Q_OBJECT
@@ -67,8 +90,12 @@ public:
 
     QPushButton* cell(int number) const;
 
+protected:
+    // Two digits typed while the board has the focus click that cell.
+    void keyPressEvent(QKeyEvent* event) override;
+
 Q_SIGNALS:
-    // A free or chosen cell was clicked.
+    // A free or chosen cell was clicked (or its number typed).
     void cellClicked(int number);
     // Any cell changed state through setState, clear, replaceState, setRange or a toggle.
     void statesChanged();
@@ -81,6 +108,7 @@ private:
     int m_first = 1;
     int m_last = 99;
     bool m_autoToggle = false;
+    TypedCellKeys m_keys;
 };
 
 } // namespace vtx::gui

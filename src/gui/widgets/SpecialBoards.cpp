@@ -1,9 +1,8 @@
 #include "gui/widgets/SpecialBoards.h"
 
-#include "gui/widgets/NumberBoard.h"
-
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -39,6 +38,7 @@ QStringList tokens(const QString& text)
 TFormLayoutS7::TFormLayoutS7(QWidget* parent)
     : QWidget(parent)
 {
+    setFocusPolicy(Qt::StrongFocus);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(2);
     for (int column = 1; column <= 7; ++column) {
@@ -49,6 +49,7 @@ TFormLayoutS7::TFormLayoutS7(QWidget* parent)
             const int i = index(column, digit);
             auto* b = cell(this, QStringLiteral("RzPn%1%2").arg(column).arg(digit), QString::number(digit));
             connect(b, &QPushButton::clicked, this, [this, column, digit] {
+                setFocus(Qt::MouseFocusReason);
                 setChosen(column, digit, !isChosen(column, digit));
                 Q_EMIT EventoTotalSelecionado(total());
             });
@@ -57,6 +58,20 @@ TFormLayoutS7::TFormLayoutS7(QWidget* parent)
             style(i);
         }
     }
+}
+
+void TFormLayoutS7::keyPressEvent(QKeyEvent* event)
+{
+    bool taken = false;
+    const auto typed = m_keys.feed(event, QString(), taken);
+    if (!taken) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const int column = typed ? typed->number / 10 : 0;
+    if (column >= 1 && column <= 7)
+        m_cells[std::size_t(index(column, typed->number % 10))]->click();
 }
 
 void TFormLayoutS7::style(int i)
@@ -137,6 +152,7 @@ void TFormLayoutS7::choose(const QString& text)
 TFormLayoutML::TFormLayoutML(QWidget* parent)
     : QWidget(parent)
 {
+    setFocusPolicy(Qt::StrongFocus);
     auto* grid = new QGridLayout;
     grid->setSpacing(2);
     for (int n = 1; n <= 50; ++n) {
@@ -144,6 +160,7 @@ TFormLayoutML::TFormLayoutML(QWidget* parent)
             QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
         b->setProperty("tag", n);
         connect(b, &QPushButton::clicked, this, [this, n] {
+            setFocus(Qt::MouseFocusReason);
             setNumber(n, !isNumberChosen(n));
             Q_EMIT EventoDzTotalSelecionado(int(numbers().size()));
         });
@@ -157,6 +174,7 @@ TFormLayoutML::TFormLayoutML(QWidget* parent)
         auto* b = cell(this, QStringLiteral("RzPnTv%1").arg(t), QString::number(t));
         b->setProperty("tag", t);
         connect(b, &QPushButton::clicked, this, [this, t] {
+            setFocus(Qt::MouseFocusReason);
             setTrevo(t, !isTrevoChosen(t));
             Q_EMIT EventoSelecaoTrevos();
         });
@@ -178,6 +196,23 @@ void TFormLayoutML::styleNumber(int n)
 void TFormLayoutML::styleTrevo(int t)
 {
     m_trevoCells[std::size_t(t)]->setStyleSheet(chosenLook(m_trevos[std::size_t(t)]));
+}
+
+void TFormLayoutML::keyPressEvent(QKeyEvent* event)
+{
+    bool taken = false;
+    const auto typed = m_keys.feed(event, QStringLiteral("T"), taken);
+    if (!taken) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!typed)
+        return;
+    if (typed->prefix.isEmpty() && typed->number >= 1 && typed->number <= 50)
+        m_numberCells[std::size_t(typed->number)]->click();
+    else if (!typed->prefix.isEmpty() && typed->number >= 1 && typed->number <= 6)
+        m_trevoCells[std::size_t(typed->number)]->click();
 }
 
 void TFormLayoutML::setNumber(int n, bool chosen)

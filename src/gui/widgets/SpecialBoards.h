@@ -4,11 +4,14 @@
 // "RzPn10" ... "RzPn79"). +Milionária: the numbers 01 to 50 ("RzPnDz01" ... "RzPnDz50") and the six
 // trevos ("RzPnTv1" ... "RzPnTv6"). A chosen cell is drawn black, a free one white.
 
+#include "gui/widgets/NumberBoard.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <array>
 
+class QKeyEvent;
 class QPushButton;
 
 namespace vtx::gui {
@@ -30,6 +33,11 @@ public:
     // that are neither are ignored. Nothing is cleared first.
     void choose(const QString& text);
 
+protected:
+    // Two digits typed while the board has the focus flip a cell: the column, then the digit
+    // ("13" is the digit 3 of the first column, the cell code).
+    void keyPressEvent(QKeyEvent* event) override;
+
 Q_SIGNALS:
     void EventoTotalSelecionado(int total);
 
@@ -39,6 +47,7 @@ private:
 
     std::array<bool, 70> m_chosen {};
     std::array<QPushButton*, 70> m_cells {};
+    TypedCellKeys m_keys;
 };
 
 class TFormLayoutML : public QWidget {
@@ -59,6 +68,10 @@ public:
     // Chooses the numbers and trevos of a bet "01 02 03 04 05 06 | 1 2" (trevos also zero-filled).
     void choose(const QString& bet);
 
+protected:
+    // Two digits typed while the board has the focus flip a number; "T" and a digit flip a trevo.
+    void keyPressEvent(QKeyEvent* event) override;
+
 Q_SIGNALS:
     void EventoDzTotalSelecionado(int total);
     void EventoSelecaoTrevos();
@@ -71,6 +84,7 @@ private:
     std::array<bool, 7> m_trevos {};
     std::array<QPushButton*, 51> m_numberCells {};
     std::array<QPushButton*, 7> m_trevoCells {};
+    TypedCellKeys m_keys;
 };
 
 } // namespace vtx::gui

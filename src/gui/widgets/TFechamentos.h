@@ -1,7 +1,10 @@
 #pragma once
 // The Fechamentos board: one cell per number of the game, laid out row by row, clicked to choose or
 // release. It remembers the order in which numbers were chosen (the closure fixes its numbers from
-// that list) and tells the page the chosen count after every change.
+// that list) and tells the page the chosen count after every change. A right click fixes a number
+// (chosen, in its own colour): fixed numbers are on every card of the closure.
+
+#include "gui/widgets/NumberBoard.h"
 
 #include <QColor>
 #include <QList>
@@ -44,19 +47,29 @@ public:
     QPushButton* cell(const QString& caption) const;
     const QStringList& chosen() const { return m_chosen; }
     int chosenCount() const { return int(m_chosen.size()); }
+    // Fixes a number (choosing it first) or frees it from being fixed; it stays chosen.
+    void toggleFixed(const QString& caption);
+    const QStringList& fixed() const { return m_fixed; }
     // The chosen captions in text order, joined with blanks.
     QString chosenText() const;
 
+protected:
+    // Two digits typed while the board has the focus choose or free that cell ("00" is 100).
+    void keyPressEvent(QKeyEvent* event) override;
+
 Q_SIGNALS:
     void chosenCountChanged(int count);
+    void fixedChanged();
 
 private:
-    void style(QPushButton* cell, bool chosen);
+    void style(QPushButton* cell, bool chosen, bool fixed = false);
 
     FechamentoLook m_look;
     QGridLayout* m_grid;
     QList<QPushButton*> m_cells;
     QStringList m_chosen;
+    QStringList m_fixed;
+    TypedCellKeys m_keys;
 };
 
 } // namespace vtx::gui

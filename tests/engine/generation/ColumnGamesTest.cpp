@@ -64,10 +64,10 @@ TEST(ColumnGames, CompletenessAndSumMessages)
         "6");
 }
 
-TEST(ColumnGames, StopIsSeenPerRowOfColumnOneAndKeepsCards)
+TEST(ColumnGames, StopIsSeenPerCardAndKeepsCards)
 {
     ColumnGamesParams p = twoColumns();
-    gentest::StopAt progress(1); // asks to stop when the second row of column 1 is reached
+    gentest::StopAt progress(3); // asks to stop after the third card, the last of column 1's first row
     const GenResult r = ColumnGames::generate(p, progress);
     EXPECT_EQ(r.status, GenStatus::Cancelled);
     EXPECT_EQ(r.lines, (std::vector<std::string> { "01 02 05", "01 02 06", "01 02 07" }));

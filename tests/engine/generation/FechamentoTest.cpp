@@ -74,3 +74,30 @@ TEST(Fechamento, TimemaniaCardsCarryTheChosenClub)
     for (const std::string& line : r.lines)
         EXPECT_TRUE(line.ends_with(" | SANTOS/SP")) << line;
 }
+
+TEST(Fechamento, PlayersFixedNumbersAreOnEveryCard)
+{
+    NullProgress progress;
+    // 10 chosen, Fechamento 4 of a 6-number card: 2 fixed per card, both chosen by the player.
+    FechamentoParams p = megaSena(10, 4);
+    p.cardSize = 6;
+    p.fixed = { "03", "07" };
+    GenResult r = Fechamento::generate(p, progress);
+    ASSERT_EQ(r.status, GenStatus::Done);
+    EXPECT_EQ(r.lines.size(), 70u); // C(8, 4)
+    for (const auto& card : r.lines)
+        EXPECT_TRUE(card.find("03") != std::string::npos && card.find("07") != std::string::npos) << card;
+
+    // One fixed by the player, the other drawn: the player's is always there.
+    p.fixed = { "10" };
+    r = Fechamento::generate(p, progress);
+    ASSERT_EQ(r.lines.size(), 70u);
+    for (const auto& card : r.lines)
+        EXPECT_NE(card.find("10"), std::string::npos) << card;
+
+    // More fixed numbers than a card fixes is refused.
+    p.fixed = { "01", "02", "03" };
+    r = Fechamento::generate(p, progress);
+    EXPECT_EQ(r.status, GenStatus::Refused);
+    EXPECT_EQ(r.messages.at(0).titulo, "Dezenas fixas");
+}

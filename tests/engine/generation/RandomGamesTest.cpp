@@ -158,28 +158,28 @@ TEST(RandomGames, PreDefinedExactSubsetsAndRefusals)
     }
 }
 
-TEST(RandomGames, PreDefinedGivesUpOnTheClockWithTheShortfallNotice)
+TEST(RandomGames, PreDefinedRefusesRepeatedNumbersBeforeAnyWait)
 {
-    // Repeated numbers: C(4, 2) = 6 passes the limit, but only "01 01" and "01 02" exist.
+    // Repeated numbers once passed the limit (C(4, 2) = 6, but only "01 01" and "01 02" exist) and
+    // then kept the last filling loop busy until its 60-second clock ran out. They are refused at
+    // once now: the clock is never read.
     PreDefinidosParams p;
     p.numbers = "01 01 01 02";
     p.numbersPerCard = 2;
     p.cards = 3;
-    auto t = std::chrono::steady_clock::time_point {};
     int ticks = 0;
     p.clock = [&] {
         ++ticks;
-        return t += std::chrono::seconds(1);
+        return std::chrono::steady_clock::time_point {};
     };
     Random rng(1);
     NullProgress progress;
     const GenResult r = RandomGames::preDefinidos(p, progress, rng);
-    EXPECT_EQ(r.status, GenStatus::Done);
-    EXPECT_EQ(r.lines.size(), 2u);
+    EXPECT_EQ(r.status, GenStatus::Refused);
+    EXPECT_TRUE(r.lines.empty());
     ASSERT_EQ(r.messages.size(), 1u);
-    EXPECT_EQ(r.messages[0].titulo, "Insuficiência na quantidade selecionada");
-    EXPECT_GE(ticks, 60);
-    EXPECT_LE(ticks, 62);
+    EXPECT_EQ(r.messages[0].titulo, "Dezenas inválidas");
+    EXPECT_EQ(ticks, 0);
 }
 
 TEST(RandomGames, PerLineCardsComeFromTheirBaseLinesInOrder)
@@ -267,4 +267,54 @@ TEST(CardSet, MasksForCanonicalCardsTextsOtherwise)
     EXPECT_TRUE(set.contains("01 02 04"));
     EXPECT_FALSE(set.contains("01 02 05"));
     EXPECT_EQ(set.size(), 3u);
+}
+
+TEST(RandomGames, DrawnCombinationsAreAvoided)
+{
+    NullProgress progress;
+    Random rng(5);
+    // Cards of the draw's size: the drawn ones are never made, and the limit counts the rest.
+    AleatoriosParams p = mega(54);
+    p.last = 8;
+    p.numbersPerCard = 3;
+    p.avoidDraws = { "01 02 03", "04 05 06", "01 02 03" };
+    GenResult r = RandomGames::aleatorios(p, progress, rng);
+    ASSERT_EQ(r.status, GenStatus::Done);
+    ASSERT_EQ(r.lines.size(), 54u);
+    for (const auto& card : r.lines)
+        EXPECT_TRUE(card != "01 02 03 " && card != "04 05 06 ") << card;
+    p.cards = 55;
+    EXPECT_EQ(RandomGames::aleatorios(p, progress, rng).messages.at(0).titulo, "Limite Superado");
+
+    // Larger cards never hold a whole draw; a large board is drawn, not listed.
+    p = mega(2000);
+    p.numbersPerCard = 8;
+    p.avoidDraws = { "01 02 03 04 05 06", "10 20 30 40 50 60" };
+    r = RandomGames::aleatorios(p, progress, rng);
+    ASSERT_EQ(r.lines.size(), 2000u);
+    for (const auto& card : r.lines) {
+        const auto t = tokens(card);
+        const std::set<std::string> held(t.begin(), t.end());
+        for (const auto& draw : p.avoidDraws) {
+            const auto d = tokens(draw);
+            EXPECT_FALSE(std::all_of(d.begin(), d.end(), [&](const std::string& n) { return held.count(n); }))
+                << card;
+        }
+    }
+}
+
+TEST(RandomGames, EveryCardOfALargeShareComesOnceInRandomOrder)
+{
+    // Asked for every card (listed and shuffled, not drawn): each once, and not in list order.
+    AleatoriosParams p = mega(3003); // C(15, 5)
+    p.last = 15;
+    p.numbersPerCard = 5;
+    NullProgress progress;
+    Random rng(17);
+    const GenResult r = RandomGames::aleatorios(p, progress, rng);
+    ASSERT_EQ(r.lines.size(), 3003u);
+    EXPECT_EQ(std::set<std::string>(r.lines.begin(), r.lines.end()).size(), 3003u);
+    EXPECT_FALSE(std::is_sorted(r.lines.begin(), r.lines.end()));
+    for (const auto& card : r.lines)
+        expectSortedInRange(card, 5, 1, 15);
 }

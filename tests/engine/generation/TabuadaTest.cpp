@@ -47,3 +47,39 @@ TEST(Tabuada, StopKeepsTheLinesMade)
     EXPECT_EQ(r.status, GenStatus::Cancelled);
     EXPECT_EQ(r.lines.size(), 3u);
 }
+
+TEST(Tabuada, SinkGetsTheSameLinesAndTheSizeIsKnownBeforehand)
+{
+    NullProgress progress;
+    std::vector<std::string> sunk;
+    const Tabuada::LineSink sink = [&sunk](std::string_view line) { sunk.emplace_back(line); };
+    const GenResult r = Tabuada::range(2, 40, progress, sink);
+    EXPECT_TRUE(r.lines.empty());
+    EXPECT_EQ(sunk, Tabuada::range(2, 40, progress).lines);
+    EXPECT_EQ(r.made, static_cast<std::int64_t>(sunk.size()));
+
+    // The estimate a page decides by (editor or file) stays within a few percent of the text made.
+    for (const auto& [x, y] : { std::pair<std::int64_t, std::int64_t> { 1, 300 }, { 700, 700 }, { 950, 1000 } }) {
+        long double bytes = 0;
+        Tabuada::range(x, std::max(y, x + 1), progress, [&bytes](std::string_view line) { bytes += line.size() + 2; });
+        if (x == y) {
+            bytes = 0;
+            Tabuada::one(x, progress, [&bytes](std::string_view line) { bytes += line.size() + 2; });
+        }
+        const long double estimate = Tabuada::textBytes(x, y);
+        EXPECT_NEAR(static_cast<double>(estimate / bytes), 1.0, 0.05) << x << ".." << y;
+    }
+}
+
+TEST(Tabuada, StopIsSeenInsideALargeTable)
+{
+    // One table of a range can take seconds: the stop must not wait for its end.
+    NullProgress progress;
+    std::int64_t lines = 0;
+    const GenResult r = Tabuada::range(3000, 3001, progress, [&](std::string_view) {
+        if (++lines == 10)
+            progress.cancel();
+    });
+    EXPECT_EQ(r.status, GenStatus::Cancelled);
+    EXPECT_EQ(lines, 10);
+}

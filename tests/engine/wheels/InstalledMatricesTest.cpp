@@ -45,6 +45,21 @@ TEST(InstalledMatrices, EveryFileKeepsTheGuaranteeOfItsName)
     // Matrices of the same card size are shared by Mega Sena and Dupla Sena.
     EXPECT_EQ(MatrixFile::list(root / "Mega Sena"), MatrixFile::list(root / "Dupla Sena"));
     EXPECT_TRUE(fs::is_directory(root / "Lotomania"));
+    // Lotomania's cards of 50 leave out disjoint groups: their guarantee "GG if 20" is checked by
+    // counting (every 20 of 60 numbers is far too many sets to walk).
+    const auto lotomania = MatrixFile::list(root / "Lotomania");
+    EXPECT_FALSE(lotomania.empty());
+    for (const auto& entry : lotomania) {
+        SCOPED_TRACE("Lotomania/" + entry.name);
+        const auto name = MatrixName::parse(entry.name);
+        ASSERT_TRUE(name);
+        EXPECT_EQ(name->kk, 50);
+        const auto blocks = CoveringDesign::fromLines(MatrixFile::read(root / "Lotomania" / (entry.name + ".mvt")), name->nn);
+        ASSERT_TRUE(blocks);
+        const auto g = LottoDesign::disjointComplementGuarantee(name->nn, name->kk, name->cc, *blocks);
+        ASSERT_TRUE(g);
+        EXPECT_GE(*g, name->gg);
+    }
     EXPECT_GT(coverings, 100);
     EXPECT_GT(lotto, 30);
 }

@@ -75,3 +75,35 @@ TEST(LottoDesign, VerifierRejectsIncompleteDesigns)
     EXPECT_FALSE(LottoDesign::verify(11, 6, 5, 5, cover));
     EXPECT_TRUE(LottoDesign::generate({ 10, 6, 7, 6 }).empty());
 }
+
+TEST(LottoDesign, DisjointLeftOutSetsGiveTheirGuaranteeByCounting)
+{
+    // Small cases checked against the brute-force walk over every p-set.
+    struct Case {
+        int v, k, p;
+        std::vector<std::vector<int>> leftOut;
+    };
+    const Case cases[] = {
+        { 8, 6, 4, { { 1, 2 }, { 3, 4 }, { 5, 6 } } },
+        { 9, 6, 5, { { 1, 2, 3 }, { 4, 5, 6 }, { 7, 8, 9 } } },
+        { 10, 8, 6, { { 1, 2 }, { 3, 4 }, { 5, 6 }, { 7, 8 }, { 9, 10 } } },
+        { 12, 9, 7, { { 1, 2, 3 }, { 4, 5, 6 } } },
+    };
+    for (const Case& c : cases) {
+        std::vector<LottoDesign::Block> blocks;
+        for (const auto& out : c.leftOut) {
+            LottoDesign::Block b = (LottoDesign::Block(1) << c.v) - 1;
+            for (int n : out)
+                b &= ~(LottoDesign::Block(1) << (n - 1));
+            blocks.push_back(b);
+        }
+        const auto g = LottoDesign::disjointComplementGuarantee(c.v, c.k, c.p, blocks);
+        ASSERT_TRUE(g.has_value()) << c.v;
+        EXPECT_TRUE(LottoDesign::verify(c.v, c.k, *g, c.p, blocks)) << c.v << " guarantees " << *g;
+        if (*g < std::min(c.k, c.p))
+            EXPECT_FALSE(LottoDesign::verify(c.v, c.k, *g + 1, c.p, blocks)) << c.v;
+    }
+    // Left-out sets that meet are not judged this way.
+    const LottoDesign::Block all = (LottoDesign::Block(1) << 8) - 1;
+    EXPECT_FALSE(LottoDesign::disjointComplementGuarantee(8, 6, 4, { all & ~LottoDesign::Block(3), all & ~LottoDesign::Block(6) }));
+}

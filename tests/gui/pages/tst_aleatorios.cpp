@@ -148,12 +148,28 @@ private Q_SLOTS:
         });
         page.runMainAction();
         QCOMPARE(title, QStringLiteral("Gerando Cartões Aleatórios. Aguarde"));
-        QCOMPARE(fakes->messenger.count(), 1);
+        // Twenty million cards are asked about first (the messenger answers yes), then stopped.
+        QCOMPARE(fakes->messenger.count(), 2);
+        QCOMPARE(fakes->messenger.messages().first().title, QStringLiteral("Geração grande"));
+        QVERIFY(fakes->messenger.messages().first().text.contains(QStringLiteral("20.000.000 cartões")));
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Cancelado"));
         QCOMPARE(fakes->messenger.last().text, QStringLiteral("O processo atual foi cancelado"));
         const QStringList lines = child<BetEditor>(&page, "aleatorios_memo")->lineList();
         QVERIFY(lines.size() < 20000000);
         QCOMPARE(QSet<QString>(lines.begin(), lines.end()).size(), lines.size());
+    }
+
+    void aRunOfMillionsRunsOnlyWhenThePlayerAgrees()
+    {
+        AleatoriosPage page;
+        child<QSpinBox>(&page, "aleatorios_cartao")->setValue(3000000);
+        fakes->messenger.enqueue(2); // "Não"
+        page.runMainAction();
+        QCOMPARE(fakes->messenger.count(), 1);
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Geração grande"));
+        QVERIFY(fakes->messenger.last().text.contains(QStringLiteral("3.000.000 cartões")));
+        QVERIFY(fakes->messenger.last().text.contains(QStringLiteral("R$ ")));
+        QCOMPARE(child<BetEditor>(&page, "aleatorios_memo")->lineList().size(), 0);
     }
 
     void diaDeSorteCardsCarryAnUpperCaseMonth()
@@ -223,6 +239,16 @@ private Q_SLOTS:
         QCOMPARE(
             child<QLabel>(&page, "aleatoriospre_total_cartao")->text(), QStringLiteral("Total Cartão: 7"));
         QCOMPARE(child<QLabel>(&page, "aleatoriospre_total_real")->text(), QStringLiteral("Total R$: 42,00"));
+
+        // Typed numbers outside the game, repeated or not numbers at all make no card.
+        for (const QString& typed : { QStringLiteral("61 62 63 64 65 66 99 abc"), QStringLiteral("01 01 02 03 04 05 06"),
+                 QStringLiteral("01 02 03 04 05 06 abc") }) {
+            numbers->setText(typed);
+            cards->setValue(3);
+            generate->click();
+            QCOMPARE(fakes->messenger.last().title, QStringLiteral("Dezenas inválidas"));
+            QCOMPARE(memo->lineList().size(), 7); // the last good cards stay
+        }
 
         // A game change empties the numbers and the editor.
         child<QComboBox>(&page, "aleatoriospre_seletor")->setCurrentIndex(1);

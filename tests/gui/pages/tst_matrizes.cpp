@@ -94,6 +94,8 @@ private Q_SLOTS:
         // One number less: the list is for 9 numbers now; a 10-number matrix is refused.
         page.cellClicked(60);
         QCOMPARE(child<QSpinBox>(&page, "matrizes_qtdedezenas")->value(), 9);
+        // The rebuilt list has no matrix chosen: the old totals are gone.
+        QCOMPARE(child<QLabel>(&page, "matrizes_total_cartao")->text(), QStringLiteral("Total Cartão: 0"));
         page.jgos_matrizes_allExecute();
         list->setCurrentItem(itemNamed(list, QStringLiteral("10-06-05-05")));
         child<QPushButton>(&page, "jgos_matrizes_gerar")->click();
@@ -121,6 +123,8 @@ private Q_SLOTS:
         QVERIFY(!page.importIninuga(bad));
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Matriz inválida"));
         QCOMPARE(memo->length(), 0);
+        // The note's "clique aqui" opens the help page on the Ininuga matrices.
+        QCOMPARE(page.abri_ininugaClick(), QStringLiteral("ininuga.html"));
 
         memo->setText(QStringLiteral("01 02 03 04 05 06\n01 02 03 07 08 09\n04 05 06 07 08 09"));
         vtxtest::onNextModal([](QWidget* w) {
@@ -137,6 +141,46 @@ private Q_SLOTS:
         const QString saved = page.arquivoMatriz();
         QVERIFY(QFile::exists(saved));
         QCOMPARE(vtx::MatrixFile::read(vtx::pathFromUtf8(saved.toStdString())).size(), std::size_t(3));
+
+        // Five cards cannot keep "10-06-05-05" (that needs 50): the save says what they really
+        // guarantee and offers that name; "Não" saves nothing, "Sim" saves under the true name.
+        memo->setText(QStringLiteral("01 02 03 04 05 06\n01 02 03 07 08 09\n04 05 06 07 08 10\n"
+                                     "01 02 04 07 09 10\n03 05 06 08 09 10"));
+        for (const int answer : { 2, 1 }) {
+            fakes->messenger.enqueue(answer);
+            vtxtest::onNextModal([](QWidget* w) {
+                child<QComboBox>(w, "selecao_jogomatriz")->setCurrentIndex(0);
+                child<QSpinBox>(w, "p01_qtdedezenas")->setValue(10);
+                child<QSpinBox>(w, "p02_dezcartao")->setValue(6);
+                child<QSpinBox>(w, "p03_guarantee")->setValue(5);
+                child<QSpinBox>(w, "p04_condicao")->setValue(5);
+                vtxtest::clickButton(w, QStringLiteral("BtnSalvar"));
+                if (w->isVisible())
+                    vtxtest::clickButton(w, QStringLiteral("BtnFechar"));
+            });
+            child<QPushButton>(&page, "jgos_edmat_salvar")->click();
+            QCOMPARE(fakes->messenger.last().title, QStringLiteral("Garantia não confirmada"));
+            QVERIFY(fakes->messenger.last().text.contains(QStringLiteral("garante apenas 03 pontos")));
+        }
+        QCOMPARE(child<QLabel>(&page, "nome_matriz")->text(), QStringLiteral("Arquivo da Matriz: 10-06-03-05.mvt"));
+        QCOMPARE(vtx::MatrixFile::read(vtx::pathFromUtf8(page.arquivoMatriz().toStdString())).size(), std::size_t(5));
+
+        // A line that is no card of the matrix is refused before anything is written.
+        memo->setText(QStringLiteral("01 02 03 04 05 06\n01 02 03 04 05 61"));
+        vtxtest::onNextModal([](QWidget* w) {
+            child<QSpinBox>(w, "p01_qtdedezenas")->setValue(10);
+            child<QSpinBox>(w, "p02_dezcartao")->setValue(6);
+            child<QSpinBox>(w, "p03_guarantee")->setValue(3);
+            child<QSpinBox>(w, "p04_condicao")->setValue(5);
+            vtxtest::clickButton(w, QStringLiteral("BtnSalvar"));
+            if (w->isVisible())
+                vtxtest::clickButton(w, QStringLiteral("BtnFechar"));
+        });
+        child<QPushButton>(&page, "jgos_edmat_salvar")->click();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Matriz inválida"));
+        QVERIFY(fakes->messenger.last().text.startsWith(QStringLiteral("Linha 2: ")));
+        memo->setText(QStringLiteral("01 02 03 04 05 06\n01 02 03 07 08 09\n04 05 06 07 08 09"));
+        QVERIFY(page.openFile(saved));
 
         // Opening it again gives the lines back.
         child<QPushButton>(&page, "jgos_edmat_novo")->click();

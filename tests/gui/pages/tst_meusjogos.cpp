@@ -91,6 +91,14 @@ private Q_SLOTS:
         for (const QString& t : tokens)
             QVERIFY(t.toInt() >= 1 && t.toInt() <= 60);
         QCOMPARE(lines[1].trimmed(), full);
+
+        // Blank lines are no cards; numbers outside the game stop the completion with the line named.
+        memo->setText(QStringLiteral("01 02 03\n\n\n01 02 61 62\n"));
+        QCOMPARE(totalCards(&page), QStringLiteral("Total Cartão: 2"));
+        complete->click();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Dezenas inválidas"));
+        QVERIFY(fakes->messenger.last().text.startsWith(QStringLiteral("Linha 4: A dezena 61")));
+        QCOMPARE(memo->lineList().first(), QStringLiteral("01 02 03"));
     }
 
     void autoCompleteIsOffForSuperSeteAndMilionaria()

@@ -1,7 +1,10 @@
 // The shared number board: cells named after their position, captions, the four states with their
-// colours and clickability, the game's range (cell "00" only for a board ending at 99) and clicks.
+// colours and clickability, the game's range (cell "00" only for a board ending at 99), clicks,
+// and numbers typed on the keyboard over every board.
 
 #include "gui/widgets/NumberBoard.h"
+#include "gui/widgets/SpecialBoards.h"
+#include "gui/widgets/TFechamentos.h"
 
 #include <QPushButton>
 #include <QSignalSpy>
@@ -105,6 +108,40 @@ private Q_SLOTS:
         QCOMPARE(board.state(7), State::Chosen);
         board.cell(7)->click();
         QCOMPARE(board.state(7), State::Free);
+    }
+
+    void numbersTypedOnTheKeyboardClickTheirCells()
+    {
+        NumberBoard board(QStringLiteral("x_"));
+        board.setRange(1, 60);
+        board.setAutoToggle(true);
+        board.setState(9, State::Other);
+        QSignalSpy clicks(&board, &NumberBoard::cellClicked);
+        QTest::keyClicks(&board, QStringLiteral("0742"));
+        QCOMPARE(board.numbers(State::Chosen), (QList<int> { 7, 42 }));
+        // Out of the range, taken by another row, or cut by Backspace: nothing.
+        QTest::keyClicks(&board, QStringLiteral("6109"));
+        QTest::keyClicks(&board, QStringLiteral("1"));
+        QTest::keyClick(&board, Qt::Key_Backspace);
+        QTest::keyClicks(&board, QStringLiteral("07"));
+        QCOMPARE(board.numbers(State::Chosen), (QList<int> { 42 }));
+        QCOMPARE(clicks.count(), 3);
+
+        vtx::gui::TFechamentos closure;
+        closure.buildBoard(10, 10, 100);
+        QTest::keyClicks(&closure, QStringLiteral("050500"));
+        QCOMPARE(closure.chosen(), (QStringList { QStringLiteral("00") }));
+
+        vtx::gui::TFormLayoutS7 seven;
+        QTest::keyClicks(&seven, QStringLiteral("1379"));
+        QVERIFY(seven.isChosen(1, 3));
+        QVERIFY(seven.isChosen(7, 9));
+        QCOMPARE(seven.total(), 2);
+
+        vtx::gui::TFormLayoutML plus;
+        QTest::keyClicks(&plus, QStringLiteral("50t3"));
+        QCOMPARE(plus.numbers(), (QList<int> { 50 }));
+        QCOMPARE(plus.trevos(), (QList<int> { 3 }));
     }
 
     void bulkChangesAndListing()

@@ -1,14 +1,16 @@
 // The Tabuada page: the two modes and their panels, the lines of one value and of a range, and the
-// refusals that leave the editor alone.
+// refusals that leave the editor alone, and tables too large for the editor written to a file.
 
 #include "gui/editor/BetEditor.h"
 #include "gui/pages/tabuada/TabuadaPage.h"
 #include "support/FakeServices.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
@@ -125,6 +127,34 @@ private Q_SLOTS:
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Valor Não Definido"));
         QCOMPARE(fakes->messenger.last().text, text);
         QCOMPARE(page->currentEditor()->text(), QStringLiteral("velho"));
+    }
+
+    void tablesLargerThanTheEditorGoToAFile()
+    {
+        // 2 to 450: about 9 MB of digits, more than the editor is given.
+        w<QRadioButton>("tab_geraxy")->click();
+        w<QSpinBox>("tab_xx")->setValue(2);
+        w<QSpinBox>("tab_yy")->setValue(450);
+        page->currentEditor()->setText(QStringLiteral("velho"));
+
+        fakes->messenger.enqueue(2); // "Não": nothing is made
+        w<QPushButton>("tabuadabt_gerar")->click();
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Tabuada grande"));
+        QCOMPARE(page->currentEditor()->text(), QStringLiteral("velho"));
+
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("tabuada"));
+        fakes->fileDialogs.setNextFileName(file);
+        fakes->messenger.clear();
+        w<QPushButton>("tabuadabt_gerar")->click();
+        QCOMPARE(fakes->messenger.count(), 2);
+        QCOMPARE(fakes->messenger.last().title, QStringLiteral("Tabuada gravada"));
+        QCOMPARE(page->currentEditor()->text(), QStringLiteral("velho"));
+        QFile written(file + QStringLiteral(".txt"));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        const QByteArray head = written.read(40);
+        QVERIFY(head.startsWith("2 x 1 = 2\r\n\r\n3 x 1 = 3\r\n"));
+        QVERIFY(written.size() > 8 * 1024 * 1024);
     }
 };
 

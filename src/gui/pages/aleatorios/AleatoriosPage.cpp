@@ -1,11 +1,14 @@
 #include "gui/pages/aleatorios/AleatoriosPage.h"
 #include "gui/main/WorkspaceKeys.h"
 
+#include "core/betline/BetLine.h"
 #include "engine/generation/RandomGames.h"
 #include "gui/dialogs/ClampSpinBox.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/services/AppContext.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -37,6 +40,11 @@ AleatoriosPage::AleatoriosPage(QWidget* parent)
     form->addWidget(new QLabel(QStringLiteral("Qtde Cartões"), this), 0, 4);
     form->addWidget(m_cards, 0, 5);
     form->addWidget(m_generate, 0, 6);
+    m_avoidDrawn = new QCheckBox(QStringLiteral("Evitar combinações já sorteadas"), this);
+    m_avoidDrawn->setObjectName(QStringLiteral("aleatorios_evitarsorteados"));
+    m_avoidDrawn->setToolTip(QStringLiteral(
+        "Nenhum cartão terá todas as dezenas de um resultado já sorteado (base de resultados instalada)"));
+    form->addWidget(m_avoidDrawn, 1, 0, 1, 4);
     form->setColumnStretch(7, 1);
     pageLayout()->addLayout(form);
 
@@ -96,11 +104,28 @@ void AleatoriosPage::jgos_aleat_gerar_aleatoriosExecute()
     params.last = info->fim;
     params.numbersPerCard = m_numbers->value();
     params.cards = m_cards->value();
-    params.teamMonth = GamePageSupport::teamMonthChoice(this, info->jogo);
+    // The club or month is added after the run, under its own waiting text.
+    const TeamMonthChoice special = GamePageSupport::teamMonthChoice(this, info->jogo);
+    if (m_avoidDrawn->isChecked()) {
+        params.avoidDraws = GamePageSupport::drawnCombinations(info->jogo);
+        if (params.avoidDraws.empty()) {
+            messenger().simple(this, QStringLiteral("Sem resultados"),
+                QStringLiteral("A base de resultados não tem sorteios deste jogo. Atualize os resultados ou "
+                               "desmarque \"Evitar combinações já sorteadas\"."),
+                MsgKind::Notice);
+            return;
+        }
+    }
+    // Asked only of a run the generator accepts; its own refusals speak first.
+    if (params.cards > 0
+        && static_cast<long double>(params.cards) <= combinations(params.last - params.first + 1, params.numbersPerCard)
+        && !GamePageSupport::confirmRunSize(
+            this, static_cast<long double>(params.cards), info->Preco(params.numbersPerCard)))
+        return;
 
     const auto run
         = GamePageSupport::runGenerator(this, QStringLiteral("Gerando Cartões Aleatórios. Aguarde"),
-            [&](vtx::Progress& p) { return RandomGames::aleatorios(params, p); });
+            [&](vtx::Progress& p) { return RandomGames::aleatorios(params, p); }, &special, info->jogo);
     if (!run)
         return;
     const GenResult& result = *run;

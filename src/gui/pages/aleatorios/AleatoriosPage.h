@@ -2,6 +2,7 @@
 
 #include "gui/pages/ModulePage.h"
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -34,6 +35,7 @@ private:
     ClampSpinBox* m_numbers; // aleatorios_qtdedezcartao
     ClampSpinBox* m_cards; // aleatorios_cartao
     QPushButton* m_generate;
+    QCheckBox* m_avoidDrawn; // aleatorios_evitarsorteados
     QLabel* m_totalCards;
     QLabel* m_totalMoney;
     BetEditor* m_memo;

@@ -8,13 +8,21 @@
 #include "core/random/Random.h"
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
+#include "engine/generation/RunSize.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/ProgressRunner.h"
+#include "gui/services/TLoadingWait.h"
+#include "store/db/StoreError.h"
+#include "store/db/TABSVTX.h"
+#include "store/results/ResultsLimits.h"
+#include "store/results/TDBResultadoLoterias.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSpinBox>
+
+#include <new>
 
 namespace vtx::gui {
 
@@ -101,17 +109,66 @@ std::string GamePageSupport::withSpecialPart(const QWidget* page, int game, cons
     return TeamMonth::withName(card, pickTeamOrMonth(choice.entries, choice.index, Random::shared()));
 }
 
-std::optional<GenResult> GamePageSupport::runGenerator(
-    QWidget* owner, const QString& title, const std::function<GenResult(Progress&)>& generator)
+bool GamePageSupport::confirmRunSize(
+    QWidget* owner, long double cards, double unitPrice, bool splitFilesOffered, bool toFiles)
+{
+    if (const auto refusal = toFiles ? std::nullopt : RunSize::editorRefusal(cards, splitFilesOffered)) {
+        messenger().simple(owner, qs(refusal->titulo), qs(refusal->texto), MsgKind::Notice);
+        return false;
+    }
+    if (const auto question = RunSize::question(cards, unitPrice))
+        return messenger().simple(owner, qs(question->titulo), qs(question->texto), MsgKind::Question) == MsgYes;
+    return true;
+}
+
+std::vector<std::string> GamePageSupport::drawnCombinations(int game)
+{
+    std::vector<std::string> draws;
+    try {
+        for (int draw : game == kDuplaSena ? std::vector<int> { 1, 2 } : std::vector<int> { 1 }) {
+            int newest = 0;
+            {
+                TABSVTX conn;
+                if (!conn.Connected())
+                    return {};
+                newest = ResultsLimits::NewestContest(conn.Connection(), gameTable(game, draw));
+            }
+            if (newest <= 0)
+                continue;
+            TDBResultadoLoterias reader(game, draw);
+            for (TInfoSorteio& s : reader.ReadRange(1, newest))
+                if (s.concurso != 0)
+                    draws.push_back(std::move(s.dezenas));
+        }
+    } catch (const std::exception&) {
+        return {}; // a base that cannot be read holds no draw
+    }
+    return draws;
+}
+
+std::optional<GenResult> GamePageSupport::runGenerator(QWidget* owner, const QString& title,
+    const std::function<GenResult(Progress&)>& generator, const TeamMonthChoice* special, int game)
 {
     RunOptions options(title);
     options.showCancelled = false;
     GenResult result;
     try {
         ProgressRunner::run(owner, options, [&](Progress& p) { result = generator(p); });
+    } catch (const std::bad_alloc&) {
+        result = GenResult {};
+        const GenMessage m = RunSize::outOfMemory(false);
+        messenger().simple(owner, qs(m.titulo), qs(m.texto), MsgKind::Error);
+        return std::nullopt;
     } catch (const std::exception& e) {
         showFailure(owner, e);
         return std::nullopt;
+    }
+    if (special && special->usable() && TeamMonth::appliesTo(game) && !result.lines.empty()
+        && result.status != GenStatus::Refused && result.status != GenStatus::Failed) {
+        TLoadingWait wait;
+        wait.show(game == kTimemania ? QStringLiteral("Gerando Times ...")
+                                     : QStringLiteral("Gerando Meses da Sorte ..."));
+        TeamMonth::appendTo(result.lines, game, *special, Random::shared());
     }
     return result;
 }

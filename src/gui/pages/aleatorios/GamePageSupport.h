@@ -66,11 +66,27 @@ public:
     // games without a club or month.
     static std::string withSpecialPart(const QWidget* page, int game, const std::string& card);
 
+    // Before a run of `cards` cards: refuses (with the page's way out) a run an editor cannot hold
+    // and, from a million cards on, says how many cards and what they cost and asks. True when
+    // the run may start.
+    // A run whose cards go to files (`toFiles`) is never refused for its size.
+    static bool confirmRunSize(QWidget* owner, long double cards, double unitPrice,
+        bool splitFilesOffered = false, bool toFiles = false);
+
+    // Every combination drawn so far for the game, from the installed results base (both draws of
+    // Dupla Sena); empty when the base holds none or cannot be read.
+    static std::vector<std::string> drawnCombinations(int game);
+
     // Runs a generator behind the progress window (title, stop allowed). The generator's own
     // messages report a stop, so the runner's "Cancelado" is left out. An exception of the
-    // generator is shown as an error message and gives nullopt.
-    static std::optional<GenResult> runGenerator(
-        QWidget* owner, const QString& title, const std::function<GenResult(Progress&)>& generator);
+    // generator is shown as an error message and gives nullopt; running out of memory is said so
+    // in Portuguese ("Memória insuficiente").
+    // With `special` (the toolbar's club or month choice, for Timemania and Dia de Sorte) the cards
+    // of a finished or stopped run get their club or month afterwards, under the waiting window
+    // "Gerando Times ..." / "Gerando Meses da Sorte ..."; the generator is then given no choice.
+    static std::optional<GenResult> runGenerator(QWidget* owner, const QString& title,
+        const std::function<GenResult(Progress&)>& generator, const TeamMonthChoice* special = nullptr,
+        int game = 0);
     // A failure that ended an operation, as a kind 4 message.
     static void showFailure(QWidget* owner, const std::exception& failure);
 

@@ -216,18 +216,22 @@ void AleatoriosLinhaPage::jgos_aleatorios_linha_gerarExecute()
         return;
     PorLinhaParams params;
     params.game = *game;
-    for (const QString& line : m_lines->lineList()) {
-        if (!line.trimmed().isEmpty())
-            params.baseLines.push_back(line.toStdString());
+    // Blank lines go along too, so a refusal names the line the player sees.
+    for (const QString& line : m_lines->lineList())
+        params.baseLines.push_back(line.toStdString());
+    if (const auto info = GamePageSupport::gameInfo(m_selector)) {
+        params.first = info->inicio;
+        params.last = info->fim;
     }
     params.baseLineSize = m_lineSize->value();
     params.cardsPerLine = m_cardsPerLine->value();
     params.numbersPerCard = m_perCard->value();
-    params.teamMonth = GamePageSupport::teamMonthChoice(this, *game);
+    // The club or month is added after the run, under its own waiting text.
+    const TeamMonthChoice special = GamePageSupport::teamMonthChoice(this, *game);
 
     const auto run
         = GamePageSupport::runGenerator(this, QStringLiteral("Gerando Cartões Aleatórios Por LInha. Aguarde"),
-            [&](vtx::Progress& p) { return RandomGames::porLinha(params, p); });
+            [&](vtx::Progress& p) { return RandomGames::porLinha(params, p); }, &special, *game);
     if (!run)
         return;
     const GenResult& result = *run;

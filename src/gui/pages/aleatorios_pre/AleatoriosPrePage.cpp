@@ -3,6 +3,7 @@
 
 #include "core/betline/BetLine.h"
 #include "engine/generation/RandomGames.h"
+#include "engine/generation/RunSize.h"
 #include "gui/dialogs/ClampSpinBox.h"
 #include "gui/dialogs/Tform_seletor_jogos.h"
 #include "gui/editor/BetEditor.h"
@@ -125,15 +126,23 @@ void AleatoriosPrePage::jgos_aleat_pre_gerarExecute()
         return;
     PreDefinidosParams params;
     params.game = *game;
-    const QByteArray typed = m_numbersEdit->text().toUtf8();
-    params.numbers = normalizeLine(std::string_view(typed.constData(), std::size_t(typed.size())), true);
+    if (const auto info = GamePageSupport::gameInfo(m_selector)) {
+        params.first = info->inicio;
+        params.last = info->fim;
+    }
+    params.numbers = m_numbersEdit->text().toStdString();
     params.numbersPerCard = m_perCard->value();
     params.cards = m_cards->value();
-    params.teamMonth = GamePageSupport::teamMonthChoice(this, *game);
+    // The club or month is added after the run, under its own waiting text.
+    const TeamMonthChoice special = GamePageSupport::teamMonthChoice(this, *game);
+    if (params.cards >= RunSize::kAskFrom
+        && !GamePageSupport::confirmRunSize(this, static_cast<long double>(params.cards),
+            GamePageSupport::price(m_selector, params.numbersPerCard)))
+        return;
 
     const auto run = GamePageSupport::runGenerator(this,
         QStringLiteral("Gerando Cartões Aleatórios Pré - Definidos. Aguarde"),
-        [&](vtx::Progress& p) { return RandomGames::preDefinidos(params, p); });
+        [&](vtx::Progress& p) { return RandomGames::preDefinidos(params, p); }, &special, *game);
     if (!run)
         return;
     const GenResult& result = *run;

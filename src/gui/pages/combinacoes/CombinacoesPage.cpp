@@ -8,6 +8,8 @@
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
 #include "engine/generation/Combinacoes.h"
+#include "engine/generation/RunSize.h"
+#include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/DocumentFolders.h"
@@ -19,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -35,6 +38,7 @@
 #include <QVBoxLayout>
 #include <fstream>
 #include <iterator>
+#include <new>
 
 namespace vtx::gui {
 
@@ -336,6 +340,9 @@ void CombinacoesPage::resetForGame()
     m_buffer.clear();
     setDezEsc(0);
     comb_memo->clear();
+    // The split files of the last run belong to the old game: "<" and ">" must not page them.
+    m_splitFiles.clear();
+    m_block = -1;
 
     try {
         TInfoJogo info;
@@ -598,21 +605,24 @@ void CombinacoesPage::combft_clear_dzfixExecute()
 
 // --- totals and enabling ----------------------------------------------------------------------
 
+double CombinacoesPage::cardPrice() const
+{
+    const int perCard
+        = tokenCount(u8(fixedRowText())) + comb_dezenas_grupos->value() * comb_dezenas_cartao->value();
+    try {
+        TInfoJogo info;
+        info.Load(m_game, m_draw);
+        return info.Preco(perCard);
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
 void CombinacoesPage::refreshTotals()
 {
     // A real count, as the page shows it: 49 of 99 groups is far beyond 64 bits.
     const long double cards = combinations(comb_quantidade_grupos->value(), comb_dezenas_cartao->value());
-    const int perCard
-        = tokenCount(u8(fixedRowText())) + comb_dezenas_grupos->value() * comb_dezenas_cartao->value();
-    double price = 0;
-    try {
-        TInfoJogo info;
-        info.Load(m_game, m_draw);
-        price = info.Preco(perCard);
-    } catch (const std::exception&) {
-        price = 0;
-    }
-    const Totais t = totais(cards, price);
+    const Totais t = totais(cards, cardPrice());
     comb_total_cartao->setText(qs(t.cartoes));
     comb_total_real->setText(qs(t.reais));
 }
@@ -652,6 +662,9 @@ void CombinacoesPage::combinacaft_gerar_combExecute()
         showMessage(this, refusal);
         return;
     }
+    if (!GamePageSupport::confirmRunSize(this,
+            combinations(static_cast<int>(p.groups.size()), p.groupsPerCard), cardPrice(), true, p.split))
+        return;
     try {
         p.folder = combFolder();
     } catch (const std::exception& e) {
@@ -679,6 +692,9 @@ void CombinacoesPage::combinacaft_gerar_combExecute()
     try {
         ProgressRunner::run(
             this, options, [&](vtx::Progress& progress) { result = Combinacoes::run(p, progress); });
+    } catch (const std::bad_alloc&) {
+        showMessage(this, RunSize::outOfMemory(true));
+        return;
     } catch (const std::exception& e) {
         messenger().simple(this, QStringLiteral("Erro"), qs(e.what()), MsgKind::Error);
         return;
@@ -781,8 +797,14 @@ void CombinacoesPage::combft_exportarExecute()
     if (!m_lastExport.isEmpty()) {
         dir = QFileInfo(m_lastExport).absolutePath();
     } else {
+        // The folder is made first: a folder that does not exist is taken by the dialog as a
+        // file name ("Jogos Exportados" proposed as the name of the export).
         dir = exportedGamesFolder();
+        if (!dir.isEmpty())
+            QDir().mkpath(dir);
     }
+    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
     QString name = fileDialogs().saveFileName(
         this, QStringLiteral("Exportar Grupos em TXT"), dir, QStringLiteral("Arquivo de Texto (*.txt)"));
     if (name.isEmpty())

@@ -65,6 +65,7 @@ public:
 
     // Refreshes "Total Cartão: " / "Total R$: ".
     void refreshTotals();
+    double cardPrice() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

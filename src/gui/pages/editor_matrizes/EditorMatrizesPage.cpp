@@ -7,6 +7,7 @@
 #include "engine/wheels/MatrixFile.h"
 #include "gui/dialogs/Tform_savematriz.h"
 #include "gui/editor/BetEditor.h"
+#include "gui/main/HelpWindow.h"
 #include "gui/main/WorkspaceKeys.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/services/AppContext.h"
@@ -55,9 +56,14 @@ EditorMatrizesPage::EditorMatrizesPage(QWidget* parent)
     m_name = new QLabel(QStringLiteral("Arquivo da Matriz:"), this);
     m_name->setObjectName(QStringLiteral("nome_matriz"));
     auto* note = new QLabel(QStringLiteral("Todas as matrizes criadas pelo Ininuga, devem ser salvas com a extensão .DAT, "
-                                           "para que o Vantrix Studio possa fazer a leitura do arquivo."),
+                                           "para que o Vantrix Studio possa fazer a leitura do arquivo. "
+                                           "<a href=\"ininuga\">clique aqui</a>"),
         this);
+    note->setObjectName(QStringLiteral("abri_ininuga"));
     note->setWordWrap(true);
+    note->setTextFormat(Qt::RichText);
+    note->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(note, &QLabel::linkActivated, this, [this] { abri_ininugaClick(); });
 
     auto* tools = new QHBoxLayout;
     for (QPushButton* b : { open, m_save, fresh, format, ininuga, run, folder })
@@ -205,6 +211,24 @@ void EditorMatrizesPage::BtnIninugaCMDClick()
             QStringLiteral("Não foi possível iniciar o Ininuga. Verifique se ele e o DOSBox estão na pasta %1").arg(folder),
             MsgKind::Error);
     }
+}
+
+QString EditorMatrizesPage::abri_ininugaClick()
+{
+    if (!m_help) {
+        QString folder;
+        try {
+            folder = QString::fromStdString(pathToUtf8(dataFile("help")));
+        } catch (const std::exception&) {
+            folder.clear();
+        }
+        m_help = new HelpWindow(folder, this);
+        m_help->setWindowFlag(Qt::Window);
+    }
+    const QString shown = m_help->showTopic(QStringLiteral("ininuga.html"));
+    m_help->show();
+    m_help->raise();
+    return shown;
 }
 
 void EditorMatrizesPage::buton_ininugaClick()

@@ -7,6 +7,8 @@ class QPushButton;
 
 namespace vtx::gui {
 
+class HelpWindow;
+
 // "Editor de Matrizes": matrix files opened, typed, formatted and saved, and the wheels of the
 // Ininuga program imported.
 class EditorMatrizesPage : public ModulePage {
@@ -34,6 +36,8 @@ public:
     bool importIninuga(const QString& file);
     void BtnIninugaCMDClick();
     void buton_ininugaClick();
+    // The "clique aqui" link: the help topic on the Ininuga matrices. Returns the page shown.
+    QString abri_ininugaClick();
 
 private:
     void setFile(const QString& file);
@@ -44,6 +48,7 @@ private:
     BetEditor* m_memo;
     QString m_file;
     QString m_lastFolder;
+    HelpWindow* m_help = nullptr;
 };
 
 } // namespace vtx::gui

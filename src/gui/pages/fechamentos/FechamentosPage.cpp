@@ -25,6 +25,8 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vtx::gui {
 
 namespace {
@@ -84,6 +86,9 @@ FechamentosPage::FechamentosPage(QWidget* parent)
     m_combinacoes = namedLabel(this, "LblFechamentoTotalCombinacao", QStringLiteral("Total Combinações:"));
     m_cartoes = namedLabel(this, "LblFechamentoTotalCartao", QStringLiteral("Total Cartão:"));
     m_valor = namedLabel(this, "LblFechamentoValor", QStringLiteral("Total R$:"));
+    m_fixas = namedLabel(this, "LblFechamentoFixas", QStringLiteral("Dezenas fixas: nenhuma"));
+    m_fixas->setWordWrap(true);
+    m_fixas->setToolTip(QStringLiteral("Clique com o botão direito numa dezena do quadro para fixá-la em todos os cartões"));
     m_gerar = namedButton(this, "botao_gerar_fechamento", QStringLiteral("Gerar"));
     auto* conferir = namedButton(this, "PngBitBtn3", QStringLiteral("Conferir"));
     auto* limpar = namedButton(this, "bt_limpar_fechamento", QStringLiteral("Limpar"));
@@ -104,6 +109,7 @@ FechamentosPage::FechamentosPage(QWidget* parent)
     side->addWidget(m_combinacoes);
     side->addWidget(m_cartoes);
     side->addWidget(m_valor);
+    side->addWidget(m_fixas);
     side->addStretch(1);
     side->addWidget(digitar);
     side->addWidget(copiar);
@@ -122,6 +128,12 @@ FechamentosPage::FechamentosPage(QWidget* parent)
     connect(m_board, &TFechamentos::chosenCountChanged, this, [this](int count) {
         m_selecionadas->setText(QStringLiteral("Total Selecionadas(s): %1").arg(count));
         atualizarTotais();
+    });
+    connect(m_board, &TFechamentos::fixedChanged, this, [this] {
+        QStringList fixed = m_board->fixed();
+        std::sort(fixed.begin(), fixed.end());
+        m_fixas->setText(QStringLiteral("Dezenas fixas: ")
+            + (fixed.isEmpty() ? QStringLiteral("nenhuma") : fixed.join(QLatin1Char(' '))));
     });
     connect(m_fechamento, &QSpinBox::valueChanged, this, &FechamentosPage::atualizarTotais);
     connect(m_gerar, &QPushButton::clicked, this, &FechamentosPage::botao_gerar_fechamentoClick);
@@ -190,12 +202,20 @@ void FechamentosPage::botao_gerar_fechamentoClick()
     params.game = game.value_or(kMegaSena);
     for (const QString& n : m_board->chosen())
         params.chosen.push_back(n.toStdString());
+    for (const QString& n : m_board->fixed())
+        params.fixed.push_back(n.toStdString());
     params.k = m_fechamento->value();
     params.cardSize = cardSize();
-    params.teamMonth = GamePageSupport::teamMonthChoice(this, params.game);
+    // The club or month is added after the run, under its own waiting text.
+    const TeamMonthChoice special = GamePageSupport::teamMonthChoice(this, params.game);
+    const FechamentoCounts counts
+        = Fechamento::counts(static_cast<int>(params.chosen.size()), params.k, params.cardSize);
+    if (!GamePageSupport::confirmRunSize(this, static_cast<long double>(counts.cartoes),
+            GamePageSupport::price(m_selector, params.cardSize)))
+        return;
     m_memo->setWordWrap(false);
     const auto run = GamePageSupport::runGenerator(this, QStringLiteral("Iniciando Fechamento ..."),
-        [&](vtx::Progress& p) { return Fechamento::generate(params, p); });
+        [&](vtx::Progress& p) { return Fechamento::generate(params, p); }, &special, params.game);
     if (run && run->status != GenStatus::Refused) {
         TLoadingWait wait;
         wait.show(QStringLiteral("Finalizando Fechamento ...."));

@@ -52,6 +52,7 @@ private:
     QLabel* m_combinacoes;
     QLabel* m_cartoes;
     QLabel* m_valor;
+    QLabel* m_fixas; // LblFechamentoFixas: the numbers the player fixed
     QPushButton* m_gerar;
     BetEditor* m_memo;
 };

@@ -408,7 +408,8 @@ void JogoDeColunasPage::acao_executarcolunasExecute()
     for (int c = 1; c <= columnsInUse(); ++c)
         params.columns.push_back(columnGrid(c));
     params.numbersPerCard = m_perCard->value();
-    params.teamMonth = GamePageSupport::teamMonthChoice(this, *game);
+    // The club or month is added after the run, under its own waiting text.
+    const TeamMonthChoice special = GamePageSupport::teamMonthChoice(this, *game);
 
     const GenMessage refusal = ColumnGames::validate(params);
     if (!refusal.titulo.empty()) {
@@ -416,10 +417,13 @@ void JogoDeColunasPage::acao_executarcolunasExecute()
             MsgKind(refusal.kind));
         return;
     }
+    if (!GamePageSupport::confirmRunSize(this, ColumnGames::cardCount(params.columns),
+            GamePageSupport::price(m_selector, params.numbersPerCard)))
+        return;
 
     m_memo->clear();
     const auto run = GamePageSupport::runGenerator(this, QStringLiteral("Combinando Colunas"),
-        [&](vtx::Progress& p) { return ColumnGames::generate(params, p); });
+        [&](vtx::Progress& p) { return ColumnGames::generate(params, p); }, &special, *game);
     if (!run)
         return;
     const GenResult& result = *run;

@@ -55,6 +55,11 @@ MatrizesPage::MatrizesPage(QWidget* parent)
     m_list->setHeaderLabels({ QStringLiteral("Tipo Matriz"), QStringLiteral("Descrição") });
     m_list->setRootIsDecorated(false);
     m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // The description ("10 Dezenas Garante 04 Pontos Acertando 05") is read whole: the column
+    // takes the rest of the width and the list scrolls sideways rather than cut it.
+    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list->header()->setStretchLastSection(true);
+    m_list->setTextElideMode(Qt::ElideNone);
     m_totalCards = new QLabel(this);
     m_totalCards->setObjectName(QStringLiteral("matrizes_total_cartao"));
     m_totalMoney = new QLabel(this);
@@ -160,6 +165,9 @@ void MatrizesPage::cellClicked(int number)
 void MatrizesPage::listMatrices(int count)
 {
     m_list->clear();
+    // The totals belonged to the matrix chosen in the old list.
+    m_totalCards->setText(QStringLiteral("Total Cartão: 0"));
+    m_totalMoney->setText(QStringLiteral("Total R$: 0,00"));
     const auto folder = pathFromUtf8(matrixFolder().toStdString());
     const std::vector<MatrixEntry> entries
         = MatrixFile::list(folder, count < 0 ? std::nullopt : std::optional<int>(count));

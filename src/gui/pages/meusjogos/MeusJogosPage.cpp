@@ -92,8 +92,13 @@ void MeusJogosPage::jgos_meusjogos_selecaoExecute()
 
 void MeusJogosPage::refreshTotals()
 {
-    GamePageSupport::showTotals(m_totalCards, m_totalMoney, std::int64_t { m_memo->lineCount() },
-        GamePageSupport::price(m_selector, m_perCard->value()));
+    // A blank line is no card and costs nothing.
+    std::int64_t cards = 0;
+    for (const QString& line : m_memo->lineList())
+        if (!line.trimmed().isEmpty())
+            ++cards;
+    GamePageSupport::showTotals(
+        m_totalCards, m_totalMoney, cards, GamePageSupport::price(m_selector, m_perCard->value()));
 }
 
 void MeusJogosPage::meus_jogos_memoChange()

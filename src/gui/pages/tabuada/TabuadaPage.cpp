@@ -1,11 +1,18 @@
 #include "gui/pages/tabuada/TabuadaPage.h"
 #include "gui/main/WorkspaceKeys.h"
 
+#include "core/files/AtomicFile.h"
+#include "core/settings/DataPaths.h"
+#include "engine/generation/RunSize.h"
 #include "engine/generation/Tabuada.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/services/AppContext.h"
+#include "gui/services/DocumentFolders.h"
 #include "gui/services/ProgressRunner.h"
 
+#include <QDir>
+
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,6 +20,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <new>
 
 namespace vtx::gui {
 
@@ -21,6 +29,49 @@ namespace {
 // The tables are meaningful from 1 up; the range mode builds about Y² / 2 lines, so the boxes stop
 // where a run still fits in memory (the stop button ends any run early).
 constexpr int kLargest = 99999;
+
+// The most text the page's editor is given (it wraps every line): larger tables go to a file.
+constexpr long double kEditorBytes = 8.0L * 1024 * 1024;
+
+void showGenMessage(QWidget* owner, const GenMessage& m)
+{
+    messenger().simple(owner, QString::fromStdString(m.titulo), QString::fromStdString(m.texto),
+        static_cast<MsgKind>(m.kind));
+}
+
+// Lines joined by CR LF into large blocks, so a table of gigabytes is written in few calls.
+class TableFile {
+public:
+    explicit TableFile(const std::filesystem::path& file)
+        : m_writer(file)
+    {
+        m_block.reserve(kBlock + 65536);
+    }
+    void line(std::string_view text)
+    {
+        if (m_lines++)
+            m_block += "\r\n";
+        m_block.append(text);
+        if (m_block.size() >= kBlock)
+            flush();
+    }
+    void commit()
+    {
+        flush();
+        m_writer.commit();
+    }
+
+private:
+    void flush()
+    {
+        m_writer.write(m_block);
+        m_block.clear();
+    }
+    static constexpr std::size_t kBlock = 1 << 20;
+    AtomicFileWriter m_writer;
+    std::string m_block;
+    std::int64_t m_lines = 0;
+};
 
 QSpinBox* valueBox(QWidget* parent, const QString& name)
 {
@@ -119,15 +170,58 @@ void TabuadaPage::tabuada_gerarExecute()
         return;
     }
 
-    tabuada_memo->clear();
+    // A table larger than the editor can show is offered as a text file instead.
+    const long double bytes = Tabuada::textBytes(x, one ? x : y);
+    QString fileName;
+    if (bytes > kEditorBytes) {
+        const QString text = QStringLiteral("A tabuada pedida tem cerca de %1 MB de texto, mais do que o editor "
+                                            "mostra (até %2 MB). Deseja gravá-la em um arquivo de texto?")
+                                 .arg(QString::number(double(bytes / (1024 * 1024)), 'f', 0))
+                                 .arg(QString::number(double(kEditorBytes / (1024 * 1024)), 'f', 0));
+        if (messenger().simple(this, QStringLiteral("Tabuada grande"), text, MsgKind::Question) != MsgYes)
+            return;
+        const QString folder = exportedGamesFolder();
+        if (!folder.isEmpty())
+            QDir().mkpath(folder);
+        fileName = fileDialogs().saveFileName(this, QStringLiteral("Gravar Tabuada em TXT"),
+            folder.isEmpty() ? QString() : folder + QStringLiteral("/Tabuada.txt"),
+            QStringLiteral("Arquivo de Texto (*.txt)"));
+        if (fileName.isEmpty())
+            return;
+        if (QFileInfo(fileName).suffix().isEmpty())
+            fileName += QStringLiteral(".txt");
+    }
+
+    if (fileName.isEmpty())
+        tabuada_memo->clear();
     RunOptions options(QStringLiteral("Criando Tabuada. Aguarde ..."), true);
     options.showCancelled = false;
     try {
         ProgressRunner::run(this, options, [&](vtx::Progress& progress) {
-            result = one ? Tabuada::one(x, progress) : Tabuada::range(x, y, progress);
+            if (fileName.isEmpty()) {
+                result = one ? Tabuada::one(x, progress) : Tabuada::range(x, y, progress);
+                return;
+            }
+            // A stopped table keeps its lines in the file, as the editor keeps them.
+            TableFile file(pathFromUtf8(fileName.toStdString()));
+            const Tabuada::LineSink sink = [&file](std::string_view line) { file.line(line); };
+            result = one ? Tabuada::one(x, progress, sink) : Tabuada::range(x, y, progress, sink);
+            file.commit();
         });
+    } catch (const std::bad_alloc&) {
+        showGenMessage(this, RunSize::outOfMemory(false));
+        return;
     } catch (const std::exception& e) {
         messenger().simple(this, QStringLiteral("Erro"), QString::fromStdString(e.what()), MsgKind::Error);
+        return;
+    }
+    if (!fileName.isEmpty()) {
+        for (const GenMessage& m : result.messages)
+            showGenMessage(this, m);
+        if (result.status == GenStatus::Done)
+            messenger().simple(this, QStringLiteral("Tabuada gravada"),
+                QStringLiteral("A tabuada foi gravada no arquivo %1").arg(QDir::toNativeSeparators(fileName)),
+                MsgKind::Success);
         return;
     }
     std::string text;

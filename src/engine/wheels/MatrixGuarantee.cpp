@@ -1,0 +1,115 @@
+#include "engine/wheels/MatrixGuarantee.h"
+
+#include "core/progress/Progress.h"
+#include "engine/wheels/CoveringDesign.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace vtx {
+
+namespace {
+
+std::vector<std::string> tokensOf(const std::string& line)
+{
+    std::vector<std::string> out;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
+            ++i;
+        const std::size_t start = i;
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r')
+            ++i;
+        if (i > start)
+            out.push_back(line.substr(start, i - start));
+    }
+    return out;
+}
+
+} // namespace
+
+MatrixCheck MatrixGuarantee::check(
+    const std::vector<std::string>& lines, int numbers, int perCard, int condition, Progress* progress)
+{
+    MatrixCheck out;
+    std::vector<std::uint64_t> cards;
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        const auto tokens = tokensOf(lines[n]);
+        if (tokens.empty())
+            continue;
+        const std::string where = "Linha " + std::to_string(n + 1) + ": ";
+        if (static_cast<int>(tokens.size()) != perCard) {
+            out.outcome = MatrixCheck::Outcome::Invalid;
+            out.fault = where + "a linha tem " + std::to_string(tokens.size()) + " posições, e a matriz "
+                + std::to_string(perCard) + " dezenas por cartão.";
+            return out;
+        }
+        std::uint64_t card = 0;
+        for (const auto& token : tokens) {
+            const bool digits = token.size() <= 3
+                && std::all_of(token.begin(), token.end(), [](char c) { return c >= '0' && c <= '9'; });
+            const int v = digits ? std::stoi(token) : -1;
+            if (v < 1 || v > numbers) {
+                out.outcome = MatrixCheck::Outcome::Invalid;
+                out.fault = where + "\"" + token + "\" não é uma posição de 1 a " + std::to_string(numbers) + ".";
+                return out;
+            }
+            if (numbers > 63)
+                continue;
+            const std::uint64_t bit = std::uint64_t { 1 } << (v - 1);
+            if (card & bit) {
+                out.outcome = MatrixCheck::Outcome::Invalid;
+                out.fault = where + "a posição " + token + " aparece duas vezes.";
+                return out;
+            }
+            card |= bit;
+        }
+        cards.push_back(card);
+    }
+    if (cards.empty()) {
+        out.outcome = MatrixCheck::Outcome::Invalid;
+        out.fault = "A matriz não tem linhas.";
+        return out;
+    }
+    if (numbers > 63 || condition < 1 || condition > numbers
+        || static_cast<long double>(CoveringDesign::binomial(numbers, condition)) * cards.size() > kMaxWork
+        || CoveringDesign::binomial(numbers, condition) <= 0) {
+        out.outcome = MatrixCheck::Outcome::TooLarge;
+        return out;
+    }
+
+    // Every set of `condition` positions, as bit masks in increasing order (Gosper's step).
+    const int best = std::min(perCard, condition);
+    int worst = best;
+    const std::uint64_t end = std::uint64_t { 1 } << numbers;
+    std::uint64_t set = (std::uint64_t { 1 } << condition) - 1;
+    const std::int64_t total = CoveringDesign::binomial(numbers, condition);
+    if (progress)
+        progress->begin(total);
+    std::int64_t done = 0;
+    while (set < end && worst > 0) {
+        int hits = 0;
+        for (const std::uint64_t card : cards) {
+            hits = std::max(hits, std::popcount(set & card));
+            if (hits >= worst)
+                break; // this set cannot lower the worst case
+        }
+        worst = std::min(worst, hits);
+        if ((++done & 0xFFFF) == 0 && progress) {
+            progress->step(done);
+            if (progress->cancelled()) {
+                out.outcome = MatrixCheck::Outcome::Cancelled;
+                return out;
+            }
+        }
+        const std::uint64_t c = set & (~set + 1);
+        const std::uint64_t r = set + c;
+        if (r == 0)
+            break;
+        set = (((r ^ set) >> 2) / c) | r;
+    }
+    out.guaranteed = worst;
+    return out;
+}
+
+} // namespace vtx

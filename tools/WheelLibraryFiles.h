@@ -1,0 +1,89 @@
+#pragma once
+// What the two wheel-library tools share: the shipped design files (data/wheels/NN-KK-TT-PP.txt,
+// one card per line as blank-separated positions), the check that a design keeps its name's
+// guarantee, and the searches of `wheel make`.
+
+#include "WheelCatalog.h"
+
+#include "engine/wheels/CoveringDesign.h"
+#include "engine/wheels/LottoDesign.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vtx::wheels {
+
+using Blocks = std::vector<CoveringDesign::Block>;
+
+inline std::filesystem::path shippedFile(const std::filesystem::path& dir, const WheelDesign& d)
+{
+    return dir / (d.name().stem() + ".txt");
+}
+
+inline std::optional<Blocks> readShipped(const std::filesystem::path& dir, const WheelDesign& d)
+{
+    std::ifstream in(shippedFile(dir, d), std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        while (!line.empty() && (line.back() == '\r' || line.back() == ' '))
+            line.pop_back();
+        if (!line.empty())
+            lines.push_back(line);
+    }
+    return CoveringDesign::fromLines(lines, d.v);
+}
+
+inline void writeShipped(const std::filesystem::path& dir, const WheelDesign& d, const Blocks& blocks)
+{
+    const auto file = shippedFile(dir, d);
+    const auto temp = file.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        for (const auto& line : CoveringDesign::toLines(blocks))
+            out << line << '\n';
+        if (!out)
+            throw std::runtime_error("cannot write " + temp);
+    }
+    std::filesystem::rename(temp, file);
+}
+
+// Whether the cards keep the guarantee of the design's name.
+inline bool designHolds(const WheelDesign& d, const Blocks& blocks)
+{
+    if (d.lotomania) {
+        const auto g = LottoDesign::disjointComplementGuarantee(d.v, d.k, d.p, blocks);
+        return g && *g >= d.t;
+    }
+    return d.covering() ? CoveringDesign::verify(d.v, d.k, d.t, blocks)
+                        : LottoDesign::verify(d.v, d.k, d.t, d.p, blocks);
+}
+
+struct Search {
+    std::uint64_t seed = 1;
+    std::int64_t iterations = 0;
+};
+
+// The budget `vantrix-cli wheel make` uses when none is given.
+inline Search defaultSearch(const WheelDesign& d)
+{
+    return { 1, d.covering() ? 200000 : 20000 };
+}
+
+inline std::optional<Blocks> searchDesign(const WheelDesign& d, const Search& s)
+{
+    if (d.lotomania)
+        return lotomaniaDesign(d.v);
+    Blocks blocks = d.covering() ? CoveringDesign::generate({ d.v, d.k, d.t, s.seed, s.iterations })
+                                 : LottoDesign::generate({ d.v, d.k, d.t, d.p, s.seed, s.iterations });
+    if (blocks.empty())
+        return std::nullopt;
+    return blocks;
+}
+
+} // namespace vtx::wheels
