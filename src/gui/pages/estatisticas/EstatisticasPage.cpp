@@ -15,7 +15,6 @@
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/pages/estatisticas/TFormAulaEst.h"
 #include "gui/services/DocumentFolders.h"
-#include "print/exports/TableExport.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -559,42 +558,7 @@ bool EstatisticasPage::exportar(const ExportacaoAba& e, const QString& chosenFil
         showMessage(this, e.vazio);
         return false;
     }
-    ExportTable table;
-    table.header = qs(t.cabecalho);
-    for (const CampoExportacao& c : t.campos) {
-        ExportColumn column { qs(c.nome), qs(c.nome), c.tamanho > 0 ? c.tamanho : 10 };
-        for (const std::string& l : t.legendas)
-            if (l.rfind(c.nome + "=", 0) == 0)
-                column.caption = qs(l.substr(c.nome.size() + 1));
-        for (const std::string& l : t.larguras)
-            if (l.rfind(c.nome + "=", 0) == 0)
-                column.width = std::atoi(l.substr(c.nome.size() + 1).c_str());
-        table.columns.push_back(column);
-    }
-    for (const auto& row : t.linhas) {
-        QStringList cells;
-        for (const std::string& cell : row)
-            cells << qs(cell);
-        table.rows.push_back(cells);
-    }
-    QString file = chosenFile;
-    if (file.isEmpty()) {
-        const QString folder = exportedGamesFolder();
-        file = fileDialogs().saveFileName(this, QStringLiteral("Exportar"),
-            folder + QLatin1Char('/') + qs(t.nomeArquivo) + QStringLiteral(".xlsx"),
-            QStringLiteral("Planilha Excel (*.xlsx);;Arquivo CSV (*.csv);;Página HTML (*.html);;Arquivo PDF "
-                           "(*.pdf);;Arquivo de Texto (*.txt)"));
-        if (file.isEmpty())
-            return false;
-        if (QFileInfo(file).suffix().isEmpty())
-            file += QStringLiteral(".xlsx");
-    }
-    QString error;
-    if (!TableExport::write(table, file, &error)) {
-        messenger().simple(this, QStringLiteral("Exportar"), error, MsgKind::Error);
-        return false;
-    }
-    return true;
+    return writeExportTable(this, t, chosenFile);
 }
 
 // --- the number picker's "Dezenas Mais Saem" -------------------------------------------------------

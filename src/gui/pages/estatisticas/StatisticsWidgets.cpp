@@ -4,6 +4,7 @@
 #include "gui/pages/impressao_cartoes/AvisoPdf.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/DocumentFolders.h"
+#include "print/exports/TableExport.h"
 #include "print/reports/ReportDocument.h"
 
 #include <QBarCategoryAxis>
@@ -284,6 +285,46 @@ bool exportReportPdf(QWidget* owner, const print::ReportDocument& report, const 
         return false;
     }
     avisarPdfGravado(owner, file);
+    return true;
+}
+
+bool writeExportTable(QWidget* owner, const TabelaExportacao& t, const QString& chosenFile)
+{
+    ExportTable table;
+    table.header = qs(t.cabecalho);
+    for (const CampoExportacao& c : t.campos) {
+        ExportColumn column { qs(c.nome), qs(c.nome), c.tamanho > 0 ? c.tamanho : 10 };
+        for (const std::string& l : t.legendas)
+            if (l.rfind(c.nome + "=", 0) == 0)
+                column.caption = qs(l.substr(c.nome.size() + 1));
+        for (const std::string& l : t.larguras)
+            if (l.rfind(c.nome + "=", 0) == 0)
+                column.width = std::atoi(l.substr(c.nome.size() + 1).c_str());
+        table.columns.push_back(column);
+    }
+    for (const auto& row : t.linhas) {
+        QStringList cells;
+        for (const std::string& cell : row)
+            cells << qs(cell);
+        table.rows.push_back(cells);
+    }
+    QString file = chosenFile;
+    if (file.isEmpty()) {
+        const QString folder = exportedGamesFolder();
+        file = fileDialogs().saveFileName(owner, QStringLiteral("Exportar"),
+            folder + QLatin1Char('/') + qs(t.nomeArquivo) + QStringLiteral(".xlsx"),
+            QStringLiteral("Planilha Excel (*.xlsx);;Arquivo CSV (*.csv);;Página HTML (*.html);;Arquivo PDF "
+                           "(*.pdf);;Arquivo de Texto (*.txt)"));
+        if (file.isEmpty())
+            return false;
+        if (QFileInfo(file).suffix().isEmpty())
+            file += QStringLiteral(".xlsx");
+    }
+    QString error;
+    if (!TableExport::write(table, file, &error)) {
+        messenger().simple(owner, QStringLiteral("Exportar"), error, MsgKind::Error);
+        return false;
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 // apart so each tab family reads as its own wiring.
 
 #include "engine/statistics/ListaDezenas.h"
+#include "engine/statistics/TExportacaoEstatisticas.h"
 #include "engine/statistics/TTextosEstatisticas.h"
 #include "gui/services/TLoadingWait.h"
 
@@ -76,6 +77,11 @@ void sortRows(QTableWidget* grid, int column, Qt::SortOrder order);
 // `baseName` under Jogos Exportados); then where it went, with the offer to open it. False when
 // cancelled or failed (the reason shown).
 bool exportReportPdf(QWidget* owner, const print::ReportDocument& report, const QString& baseName, const QString& chosen);
+
+// "Exportar ...": the table to `chosen`, else to a file picked in the save dialog (spreadsheet,
+// CSV, HTML, PDF or text, named after the table under Jogos Exportados). False when cancelled or
+// failed (the reason shown).
+bool writeExportTable(QWidget* owner, const TabelaExportacao& table, const QString& chosen);
 
 // The busy indicator over a grid fill of the user-interface thread (thousands of rows).
 class BusyFill {
