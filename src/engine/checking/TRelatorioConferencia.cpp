@@ -5,6 +5,7 @@
 #include "core/progress/Progress.h"
 #include "core/text/TextCase.h"
 #include "engine/checking/CheckingRules.h"
+#include "engine/checking/ReportLines.h"
 #include "engine/checking/TBilhete.h"
 #include "engine/checking/TCartelasPremTimeMes.h"
 #include "engine/checking/TConferenciaResultado.h"
@@ -16,16 +17,10 @@
 
 namespace vtx {
 
-namespace {
+using report::z2;
+using report::z8;
 
-std::string z2(long long v)
-{
-    return TFormatar::zeroPadded(v, 2);
-}
-std::string z8(long long v)
-{
-    return TFormatar::zeroPadded(v, 8);
-}
+namespace {
 
 constexpr int kMaxNumeros = 128;
 constexpr int kMaxPontos = 99;
@@ -275,17 +270,7 @@ ParteConferencia conferir(const FonteCartelas& fonte, const TOpcoesConferencia& 
                     TCartelasPremTimeMes::kMes, dados.premiacaoTime, dados.premiacaoMes)));
         TTrevoPremiados& trevos = conf.Trevos();
         if (milionaria) {
-            trevos.Apurar();
-            for (std::size_t i = 0; i < TTrevoPremiados::kCodigos.size(); ++i) {
-                const int codigo = TTrevoPremiados::kCodigos[i];
-                const long long n = trevos.Contagens()[i];
-                const long double valor
-                    = static_cast<long double>(n) * tabela[static_cast<std::size_t>(codigo)];
-                out.push_back("   " + z8(n) + " Cartelas com " + z2(TTrevoPremiados::Pontos(codigo))
-                    + " Pontos com " + std::string(TTrevoPremiados::TextoTrevo(codigo)) + " => "
-                    + TFormatar::money(valor));
-                trevos.AdicionarValor(valor);
-            }
+            report::appendTrevoLines(out, trevos, tabela);
         }
         if (timemania)
             out.push_back("   " + z8(timeMes->TotalPremios()) + " Premiações Time Coração=> "

@@ -4,24 +4,15 @@
 #include "core/catalog/Games.h"
 #include "core/progress/Progress.h"
 #include "engine/checking/CheckingRules.h"
+#include "engine/checking/ReportLines.h"
 #include "engine/checking/TCartelasPremTimeMes.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
 #include "engine/checking/TSimularResultado.h"
 
 namespace vtx {
 
-namespace {
-
-std::string z2(long long v)
-{
-    return TFormatar::zeroPadded(v, 2);
-}
-std::string z8(long long v)
-{
-    return TFormatar::zeroPadded(v, 8);
-}
-
-} // namespace
+using report::z2;
+using report::z8;
 
 std::vector<std::string> TRelatorioSimulacao::gerar(std::vector<std::string> cartelas,
     std::vector<std::string> sorteios, std::vector<int> numeros, const TOpcoesSimulacao& op,
@@ -148,17 +139,7 @@ std::vector<std::string> TRelatorioSimulacao::gerar(std::vector<std::string> car
         TTrevoPremiados& trevos = sim.Trevos();
         if (milionaria) {
             out.push_back("");
-            trevos.Apurar();
-            for (std::size_t i = 0; i < TTrevoPremiados::kCodigos.size(); ++i) {
-                const int codigo = TTrevoPremiados::kCodigos[i];
-                const long long n = trevos.Contagens()[i];
-                const long double valor
-                    = static_cast<long double>(n) * tabela[static_cast<std::size_t>(codigo)];
-                out.push_back("   " + z8(n) + " Cartelas com " + z2(TTrevoPremiados::Pontos(codigo))
-                    + " Pontos com " + std::string(TTrevoPremiados::TextoTrevo(codigo)) + " => "
-                    + TFormatar::money(valor));
-                trevos.AdicionarValor(valor);
-            }
+            report::appendTrevoLines(out, trevos, tabela);
         }
         if (!personalizado) {
             long double total = 0;

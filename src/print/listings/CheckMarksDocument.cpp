@@ -1,4 +1,5 @@
 #include "print/listings/CheckMarksDocument.h"
+#include "print/common/PdfFile.h"
 
 #include "core/betline/BetLine.h"
 #include "core/progress/Progress.h"
@@ -12,7 +13,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <set>
 
@@ -146,30 +146,10 @@ int CheckMarksDocument::paint(QPagedPaintDevice& device) const
 
 bool CheckMarksDocument::writePdf(const std::filesystem::path& file, QString* error) const
 {
-    QSaveFile out(QString::fromStdString(pathToUtf8(file)));
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    {
-        QPdfWriter writer(&out);
-        writer.setResolution(300);
-        writer.setTitle(m_title);
-        writer.setCreator(QStringLiteral("Brenmoor - Vantrix Studio"));
-        if (paint(writer) == 0) {
-            out.cancelWriting();
-            if (error)
-                *error = QStringLiteral("Não foi possível desenhar o PDF");
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    PdfFileOptions options;
+    options.title = m_title;
+    options.creator = QStringLiteral("Brenmoor - Vantrix Studio");
+    return writePdfFile(file, options, [this](QPdfWriter& writer) { return paint(writer) != 0; }, error);
 }
 
 } // namespace vtx

@@ -1,4 +1,5 @@
 #include "print/listings/ListingDocument.h"
+#include "print/common/PdfFile.h"
 
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <algorithm>
 #include <fstream>
 #include <iterator>
@@ -323,30 +323,10 @@ int ListingDocument::print(QPrinter& printer) const
 
 bool ListingDocument::writePdf(const std::filesystem::path& file, QString* error) const
 {
-    QSaveFile out(QString::fromStdString(pathToUtf8(file)));
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    {
-        QPdfWriter writer(&out);
-        writer.setResolution(300);
-        writer.setTitle(m_title);
-        writer.setCreator(QStringLiteral("Vantrix Studio"));
-        if (paint(writer) == 0) {
-            out.cancelWriting();
-            if (error)
-                *error = QStringLiteral("Não foi possível desenhar a listagem");
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    PdfFileOptions options;
+    options.title = m_title;
+    options.failure = QStringLiteral("Não foi possível desenhar a listagem");
+    return writePdfFile(file, options, [this](QPdfWriter& writer) { return paint(writer) != 0; }, error);
 }
 
 } // namespace vtx

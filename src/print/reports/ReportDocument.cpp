@@ -1,4 +1,5 @@
 #include "print/reports/ReportDocument.h"
+#include "print/common/PdfFile.h"
 
 #include "core/settings/DataPaths.h"
 
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
@@ -233,36 +233,18 @@ bool ReportDocument::writePdf(const std::filesystem::path& file, QString* error)
             *error = QStringLiteral("Não foi possível criar a pasta \"%1\".").arg(info.absolutePath());
         return false;
     }
-    // Written beside the target and renamed at the end, so a failed export never leaves half a PDF.
-    QSaveFile out(name);
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    int pages = 0;
-    {
-        QPdfWriter writer(&out);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
-        writer.setResolution(300);
-        writer.setCreator(QString::fromUtf8(kAppTitle.data(), qsizetype(kAppTitle.size())));
-        if (!m_title.isEmpty())
-            writer.setTitle(m_title);
-        pages = paint(writer);
-    }
-    if (pages == 0) {
-        out.cancelWriting();
-        if (error)
-            *error = QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(name);
-        return false;
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    PdfFileOptions options;
+    options.title = m_title;
+    options.creator = QString::fromUtf8(kAppTitle.data(), qsizetype(kAppTitle.size()));
+    options.failure = QStringLiteral("Não foi possível gravar o arquivo PDF \"%1\".").arg(name);
+    return writePdfFile(
+        file, options,
+        [this](QPdfWriter& writer) {
+            writer.setPageSize(QPageSize(QPageSize::A4));
+            writer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+            return paint(writer) != 0;
+        },
+        error);
 }
 
 } // namespace vtx::print

@@ -1,4 +1,5 @@
 #include "print/slips/SlipRenderer.h"
+#include "print/common/PdfFile.h"
 
 #include "core/betline/BetLine.h"
 #include "core/catalog/Games.h"
@@ -10,7 +11,6 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <charconv>
 #include <cmath>
 
@@ -274,29 +274,16 @@ int SlipRenderer::paint(QPagedPaintDevice& device, const std::vector<SlipCard>& 
 bool SlipRenderer::writePdf(const std::filesystem::path& file, const std::vector<SlipCard>& cards,
     const QString& title, QString* error) const
 {
-    auto fail = [error](const QString& why) {
+    if (cards.empty()) {
         if (error)
-            *error = why;
+            *error = QStringLiteral("Nenhum cartão para imprimir");
         return false;
-    };
-    if (cards.empty())
-        return fail(QStringLiteral("Nenhum cartão para imprimir"));
-    QSaveFile out(QString::fromStdString(pathToUtf8(file)));
-    if (!out.open(QIODevice::WriteOnly))
-        return fail(out.errorString());
-    {
-        QPdfWriter writer(&out);
-        writer.setResolution(300);
-        writer.setTitle(title);
-        writer.setCreator(QStringLiteral("Vantrix Studio"));
-        if (paint(writer, cards) != int(cards.size())) {
-            out.cancelWriting();
-            return fail(QStringLiteral("Não foi possível desenhar os cartões"));
-        }
     }
-    if (!out.commit())
-        return fail(out.errorString());
-    return true;
+    PdfFileOptions options;
+    options.title = title;
+    options.failure = QStringLiteral("Não foi possível desenhar os cartões");
+    return writePdfFile(
+        file, options, [&](QPdfWriter& writer) { return paint(writer, cards) == int(cards.size()); }, error);
 }
 
 std::pair<std::pair<double, double>, std::pair<double, double>> SlipRenderer::crucesCalibracao() const
@@ -375,30 +362,11 @@ int SlipRenderer::paintCalibracao(QPagedPaintDevice& device, const QString& layo
 
 bool SlipRenderer::writeCalibracaoPdf(const std::filesystem::path& file, const QString& layout, QString* error) const
 {
-    QSaveFile out(QString::fromStdString(pathToUtf8(file)));
-    if (!out.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    {
-        QPdfWriter writer(&out);
-        writer.setResolution(300);
-        writer.setTitle(QStringLiteral("Calibração ") + layout);
-        writer.setCreator(QStringLiteral("Vantrix Studio"));
-        if (paintCalibracao(writer, layout) != 1) {
-            out.cancelWriting();
-            if (error)
-                *error = QStringLiteral("Não foi possível desenhar a página de calibração");
-            return false;
-        }
-    }
-    if (!out.commit()) {
-        if (error)
-            *error = out.errorString();
-        return false;
-    }
-    return true;
+    PdfFileOptions options;
+    options.title = QStringLiteral("Calibração ") + layout;
+    options.failure = QStringLiteral("Não foi possível desenhar a página de calibração");
+    return writePdfFile(
+        file, options, [&](QPdfWriter& writer) { return paintCalibracao(writer, layout) == 1; }, error);
 }
 
 } // namespace vtx

@@ -66,6 +66,21 @@ TEST(Games, SelectorTextVariants)
     EXPECT_EQ(tableOfGameName("quina"), "");
 }
 
+// One reading of a game's name serves the command line, the Python package and the service.
+TEST(Games, AnyNameAPersonOrAFileGives)
+{
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        { "Mega Sena", kMegaSena }, { "megasena", kMegaSena }, { "mega-sena", kMegaSena }, { "MEGA", kMegaSena },
+        { "Lotofácil", kLotofacil }, { "lotofacil", kLotofacil }, { "dia-de-sorte", kDiaDeSorte },
+        { "Dupla Sena 2", kDuplaSena }, { "duplasena2", kDuplaSena }, { "super sete", kSuperSete },
+        { "+Milionária", kMilionaria }, { "maismilionaria", kMilionaria }, { "custom", kPersonalizado },
+        { "0", kMegaSena }, { " 9 ", kPersonalizado }, { "10", std::nullopt }, { "-1", std::nullopt },
+        { "", std::nullopt }, { "loteca", std::nullopt }, { "mega sena; drop", std::nullopt },
+    };
+    for (const auto& [text, game] : cases)
+        EXPECT_EQ(gameOfAnyName(text), game) << text;
+}
+
 TEST(Games, SelectorListsPerModule)
 {
     using L = std::vector<std::string>;
