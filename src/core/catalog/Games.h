@@ -52,12 +52,6 @@ std::string tableOfGameName(std::string_view name);
 // "Milionária" and "Personalizado".
 std::optional<int> gameNumberOfText(std::string_view selectorText);
 
-// Any name a person or a file may give a game: the selector text ("Mega Sena", "+Milionária"),
-// the operator's API key ("megasena", "maismilionaria"), a plain key read without blanks, signs,
-// accents or case ("lotofacil", "Dia-de-Sorte", "mega", "duplasena2", "supersete", "custom"), or
-// the catalogue number ("0" to "9"). Callers that serve only some games refuse the others.
-std::optional<int> gameOfAnyName(std::string_view text);
-
 // The entries of a module's game selector, by module key ("combinacoes", "aleatorios",
 // "aleatorios_pre", "aleatorios_linha", "jogodecolunas", "matrizes", "impressao_cartoes",
 // "fechamentos", "conferencia", "simulacoes", "filtros", "meusjogos", "estatisticas" and

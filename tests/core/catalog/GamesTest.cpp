@@ -1,4 +1,5 @@
 #include "core/catalog/Games.h"
+#include "core/catalog/GameNames.h"
 
 #include <gtest/gtest.h>
 #include <set>
