@@ -118,17 +118,23 @@ void EmbeddedResultsService::makeStore() const
         }
         QSqlDatabase::removeDatabase(name);
         if (copied) {
-            std::filesystem::rename(partial, m_options.store, ec);
-            if (!ec) {
-                // Seeds of another kind are no store: start empty instead.
-                try {
-                    ServiceStore::open(name, m_options.store);
-                    ServiceStore::close(name);
-                    return;
-                } catch (const StoreError&) {
-                    ServiceStore::close(name);
-                    removeQuietly(m_options.store);
+            // A seed of another kind is no store: the next seed, or an empty store, instead.
+            bool store = false;
+            try {
+                {
+                    QSqlDatabase db = ServiceStore::open(name, partial);
+                    // A later sync writes while the server reads, as in a store the service makes.
+                    QSqlQuery(db).exec(QStringLiteral("PRAGMA journal_mode=WAL"));
                 }
+                ServiceStore::close(name);
+                store = true;
+            } catch (const StoreError&) {
+                ServiceStore::close(name);
+            }
+            if (store) {
+                std::filesystem::rename(partial, m_options.store, ec);
+                if (!ec)
+                    return;
             }
         }
         removeQuietly(partial);
