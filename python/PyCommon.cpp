@@ -1,6 +1,7 @@
 #include "PyCommon.h"
 
 #include "core/betline/BetLine.h"
+#include "core/catalog/GameNames.h"
 #include "core/catalog/Games.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCase.h"
@@ -9,46 +10,6 @@
 #include <utility>
 
 namespace vtx::python {
-
-namespace {
-
-std::string chaveSimples(std::string_view nome)
-{
-    std::string chave;
-    for (char c : toLowerPt(stripAccents(nome)))
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'))
-            chave.push_back(c);
-    return chave;
-}
-
-std::optional<int> jogoDaChave(std::string_view nome)
-{
-    static constexpr std::array<std::pair<std::string_view, int>, 16> chaves { {
-        { "megasena", kMegaSena },
-        { "mega", kMegaSena },
-        { "quina", kQuina },
-        { "duplasena", kDuplaSena },
-        { "duplasena1", kDuplaSena },
-        { "duplasena2", kDuplaSena },
-        { "lotomania", kLotomania },
-        { "lotofacil", kLotofacil },
-        { "timemania", kTimemania },
-        { "diadesorte", kDiaDeSorte },
-        { "diasorte", kDiaDeSorte },
-        { "supersete", kSuperSete },
-        { "milionaria", kMilionaria },
-        { "maismilionaria", kMilionaria },
-        { "personalizado", kPersonalizado },
-        { "custom", kPersonalizado },
-    } };
-    const std::string chave = chaveSimples(nome);
-    for (const auto& [k, jogo] : chaves)
-        if (k == chave)
-            return jogo;
-    return std::nullopt;
-}
-
-} // namespace
 
 int jogoDe(const py::handle& jogo)
 {
@@ -62,9 +23,7 @@ int jogoDe(const py::handle& jogo)
     }
     if (py::isinstance<py::str>(jogo)) {
         const std::string texto = jogo.cast<std::string>();
-        if (auto n = gameNumberOfText(texto))
-            return *n;
-        if (auto n = jogoDaChave(texto))
+        if (auto n = gameOfAnyName(texto))
             return *n;
         throw py::value_error("Jogo desconhecido: \"" + texto
             + "\" (use \"Mega Sena\", \"Quina\", \"Lotofácil\"... ou megasena, quina, lotofacil...)");

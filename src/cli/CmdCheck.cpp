@@ -5,6 +5,7 @@
 #include "cli/CliMessages.h"
 #include "cli/CliValidators.h"
 #include "core/betline/BetLine.h"
+#include "core/catalog/GameNames.h"
 #include "core/catalog/Games.h"
 #include "core/catalog/TInfoJogo.h"
 #include "core/settings/DataPaths.h"
@@ -78,11 +79,7 @@ CmdCheck::CmdCheck(CLI::App& parent)
 
 std::optional<int> CmdCheck::parseGame(const std::string& text)
 {
-    int n = -1;
-    const auto res = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (res.ec == std::errc() && res.ptr == text.data() + text.size())
-        return n >= 0 && n < kGameCount ? std::optional<int>(n) : std::nullopt;
-    return gameNumberOfText(text);
+    return gameOfAnyName(text);
 }
 
 std::vector<std::string> CmdCheck::readLines(const std::filesystem::path& file)

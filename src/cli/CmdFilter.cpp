@@ -5,6 +5,7 @@
 #include "cli/CliMessages.h"
 #include "cli/CliValidators.h"
 #include "cli/CmdGenerate.h"
+#include "core/catalog/GameNames.h"
 #include "core/catalog/Games.h"
 #include "core/files/AtomicFile.h"
 #include "core/settings/DataPaths.h"
@@ -36,15 +37,7 @@ namespace {
 
 std::optional<int> gameOf(const std::string& text)
 {
-    if (auto g = gameNumberOfText(text))
-        return g;
-    if (auto g = CmdGenerate::gameOfName(text))
-        return g;
-    int n = -1;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-    if (ec == std::errc() && ptr == text.data() + text.size() && n >= 0 && n < kGameCount)
-        return n;
-    return std::nullopt;
+    return gameOfAnyName(text);
 }
 
 bool needsDraws(const std::vector<TFiltroInfo>& filtros)

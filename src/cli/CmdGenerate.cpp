@@ -3,6 +3,7 @@
 #include "cli/CliMessages.h"
 #include "cli/CliValidators.h"
 #include "core/betline/BetLine.h"
+#include "core/catalog/GameNames.h"
 #include "core/catalog/Games.h"
 #include "core/catalog/TeamMonthPick.h"
 #include "core/progress/Progress.h"
@@ -146,23 +147,10 @@ std::vector<std::string> splitAt(const std::string& text, char sep)
 
 std::optional<int> CmdGenerate::gameOfName(std::string_view name)
 {
-    static const std::array<std::pair<std::string_view, int>, 11> keys { {
-        { "megasena", kMegaSena },
-        { "quina", kQuina },
-        { "duplasena", kDuplaSena },
-        { "duplasena1", kDuplaSena },
-        { "duplasena2", kDuplaSena },
-        { "lotomania", kLotomania },
-        { "lotofacil", kLotofacil },
-        { "timemania", kTimemania },
-        { "diadesorte", kDiaDeSorte },
-        { "diasorte", kDiaDeSorte },
-        { "mega", kMegaSena },
-    } };
-    const std::string key = simpleKey(name);
-    for (const auto& [k, game] : keys)
-        if (k == key)
-            return game;
+    // Generation serves the games of numbers up to Dia de Sorte.
+    const auto game = gameOfAnyName(name);
+    if (game && *game >= kMegaSena && *game <= kDiaDeSorte)
+        return game;
     return std::nullopt;
 }
 

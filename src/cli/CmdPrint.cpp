@@ -2,6 +2,7 @@
 
 #include "cli/CliMessages.h"
 #include "core/betline/BetLine.h"
+#include "core/catalog/GameNames.h"
 #include "core/catalog/Games.h"
 #include "core/settings/DataPaths.h"
 #include "core/settings/TVTXINI.h"
@@ -37,9 +38,7 @@ std::unique_ptr<QGuiApplication> guiApplication()
 
 std::optional<int> printGameOf(const std::string& text)
 {
-    std::optional<int> game = gameNumberOfText(text);
-    if (!game)
-        game = gameOfApiKey(text);
+    const std::optional<int> game = gameOfAnyName(text);
     if (game && *game == kPersonalizado)
         return std::nullopt;
     return game;

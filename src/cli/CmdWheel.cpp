@@ -4,6 +4,7 @@
 #include "cli/CliValidators.h"
 #include "cli/CmdGenerate.h"
 #include "core/betline/BetLine.h"
+#include "core/catalog/GameNames.h"
 #include "core/catalog/Games.h"
 #include "core/catalog/TInfoJogo.h"
 #include "core/catalog/TeamMonthPick.h"
@@ -35,17 +36,7 @@ namespace {
 // The games of the matrix page: the catalogue up to Super Sete.
 std::optional<int> wheelGameOf(const std::string& text)
 {
-    std::optional<int> game = gameNumberOfText(text);
-    if (!game)
-        game = CmdGenerate::gameOfName(text);
-    if (!game) {
-        std::string key;
-        for (char c : toLowerPt(text))
-            if (c >= 'a' && c <= 'z')
-                key.push_back(c);
-        if (key == "supersete")
-            game = kSuperSete;
-    }
+    const std::optional<int> game = gameOfAnyName(text);
     if (game && *game >= kMegaSena && *game <= kSuperSete)
         return game;
     return std::nullopt;

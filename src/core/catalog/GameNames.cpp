@@ -4,6 +4,7 @@
 #include "core/catalog/Games.h"
 #include "core/text/TextCase.h"
 
+#include <charconv>
 #include <string>
 #include <utility>
 
@@ -30,17 +31,16 @@ std::optional<int> gameOfAnyName(std::string_view text)
     for (const auto& [k, game] : kKeys)
         if (k == key)
             return game;
-    // A catalogue number, written alone.
-    const std::string_view trimmed = [&] {
-        std::string_view t = text;
-        while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
-            t.remove_prefix(1);
-        while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
-            t.remove_suffix(1);
-        return t;
-    }();
-    if (trimmed.size() == 1 && trimmed[0] >= '0' && trimmed[0] < '0' + kGameCount)
-        return trimmed[0] - '0';
+    // A catalogue number, written alone ("3", "09").
+    std::string_view t = text;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t'))
+        t.remove_prefix(1);
+    while (!t.empty() && (t.back() == ' ' || t.back() == '\t'))
+        t.remove_suffix(1);
+    int n = -1;
+    const auto [end, ec] = std::from_chars(t.data(), t.data() + t.size(), n);
+    if (!t.empty() && ec == std::errc() && end == t.data() + t.size() && n >= 0 && n < kGameCount)
+        return n;
     return std::nullopt;
 }
 

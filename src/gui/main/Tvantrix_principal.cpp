@@ -12,7 +12,7 @@
 #include "gui/main/EditCommands.h"
 #include "gui/main/MainMenus.h"
 #include "gui/main/GroupBar.h"
-#include "gui/main/HelpWindow.h"
+#include "gui/dialogs/HelpWindow.h"
 #include "gui/main/MemoryIndicator.h"
 #include "gui/main/ModuleTable.h"
 #include "gui/main/PoolCommands.h"

@@ -4,7 +4,7 @@
 // pages share (the two settings files, the team and month lists, the update reminder).
 
 #include "core/settings/TVTXINI.h"
-#include "gui/main/HelpWindow.h"
+#include "gui/dialogs/HelpWindow.h"
 #include "gui/main/UpdateAlert.h"
 
 #include <QDate>

@@ -473,4 +473,13 @@ void PluginHost::abrirExtensao()
     window.exec();
 }
 
+vtx::TPluginServerVTX PluginHost::servidor() const
+{
+    if (m_window)
+        return vtx::TPluginServerVTX(vtx::TPluginServerVTX::baseUrl(m_window->iniConfig()),
+            vtx::TPluginServerVTX::token(m_window->iniConfig()));
+    return vtx::TPluginServerVTX(QString::fromLatin1(vtx::TPluginServerVTX::kDefaultBase),
+        QString::fromLatin1(vtx::TPluginServerVTX::kDefaultToken));
+}
+
 } // namespace vtx::gui

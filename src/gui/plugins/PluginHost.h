@@ -5,6 +5,7 @@
 // the functions plugin commands call back (sdk/vantrix_plugin.h).
 
 #include "gui/plugins/TKWPluginManager.h"
+#include "net/update/TPluginServerVTX.h"
 
 #include <QObject>
 #include <QStringList>
@@ -52,6 +53,9 @@ public:
     void abrirExtensao();
     // The maker's page about the browser extension.
     QString enderecoExtensao() const;
+    // The plugin repository of the program's settings ("servidor_plugins", "token_plugins"); the
+    // defaults without a window.
+    vtx::TPluginServerVTX servidor() const;
 
     // Tests: the pauses between splash texts, the settings store of the plugin state, and the
     // browser (help pages).

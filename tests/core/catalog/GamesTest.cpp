@@ -75,7 +75,7 @@ TEST(Games, AnyNameAPersonOrAFileGives)
         { "Lotofácil", kLotofacil }, { "lotofacil", kLotofacil }, { "dia-de-sorte", kDiaDeSorte },
         { "Dupla Sena 2", kDuplaSena }, { "duplasena2", kDuplaSena }, { "super sete", kSuperSete },
         { "+Milionária", kMilionaria }, { "maismilionaria", kMilionaria }, { "custom", kPersonalizado },
-        { "0", kMegaSena }, { " 9 ", kPersonalizado }, { "10", std::nullopt }, { "-1", std::nullopt },
+        { "0", kMegaSena }, { "09", kPersonalizado }, { " 9 ", kPersonalizado }, { "10", std::nullopt }, { "-1", std::nullopt },
         { "", std::nullopt }, { "loteca", std::nullopt }, { "mega sena; drop", std::nullopt },
     };
     for (const auto& [text, game] : cases)

@@ -21,7 +21,7 @@
 #include "gui/dialogs/update/Tform_atualizar_novo_resultados.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/main/AppStart.h"
-#include "gui/main/HelpWindow.h"
+#include "gui/dialogs/HelpWindow.h"
 #include "gui/main/ModuleTable.h"
 #include "gui/main/ShellResources.h"
 #include "gui/main/Tform_splash.h"

@@ -2,7 +2,6 @@
 
 #include "core/settings/TVTXINI.h"
 #include "gui/dialogs/plugins/TFormRepositorioPlugins.h"
-#include "gui/main/Tvantrix_principal.h"
 #include "gui/plugins/PluginHost.h"
 #include "gui/services/AppContext.h"
 #include "gui/services/TLoadingWait.h"
@@ -287,10 +286,7 @@ void TFormGerenciarPlugin::instalarViaArquivo()
 
 vtx::TPluginServerVTX TFormGerenciarPlugin::servidor() const
 {
-    if (Tvantrix_principal* w = m_host.window())
-        return vtx::TPluginServerVTX(vtx::TPluginServerVTX::baseUrl(w->iniConfig()), vtx::TPluginServerVTX::token(w->iniConfig()));
-    return vtx::TPluginServerVTX(QString::fromLatin1(vtx::TPluginServerVTX::kDefaultBase),
-        QString::fromLatin1(vtx::TPluginServerVTX::kDefaultToken));
+    return m_host.servidor();
 }
 
 void TFormGerenciarPlugin::instalarViaRepositorio()

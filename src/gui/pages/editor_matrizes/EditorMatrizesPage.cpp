@@ -7,7 +7,7 @@
 #include "engine/wheels/MatrixFile.h"
 #include "gui/dialogs/Tform_savematriz.h"
 #include "gui/editor/BetEditor.h"
-#include "gui/main/HelpWindow.h"
+#include "gui/dialogs/HelpWindow.h"
 #include "gui/main/WorkspaceKeys.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
 #include "gui/services/AppContext.h"

@@ -1,4 +1,4 @@
-#include "gui/main/HelpWindow.h"
+#include "gui/dialogs/HelpWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
