@@ -239,6 +239,7 @@ private Q_SLOTS:
         QCOMPARE(fakes->messenger.last().title, QStringLiteral("Remover Número"));
         QCOMPARE(fakes->messenger.last().text,
             QStringLiteral("Deseja mover o número 07 para a lista de seleção?"));
+        QCOMPARE(fakes->messenger.last().kind, MsgKind::Question); // Sim / Não: it can be refused
         QCOMPARE(cells(grid(&page, 1)), strs("05|07"));
 
         fakes->messenger.enqueue(1);

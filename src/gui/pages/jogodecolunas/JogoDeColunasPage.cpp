@@ -364,8 +364,9 @@ void JogoDeColunasPage::RemoverNmero1Click()
             MsgKind::Notice);
         return;
     }
+    // A question the user must be able to refuse: Sim / Não, not a notice with only OK.
     const int answer = messenger().simple(this, QStringLiteral("Remover Número"),
-        QStringLiteral("Deseja mover o número %1 para a lista de seleção?").arg(number), MsgKind::Notice, 1);
+        QStringLiteral("Deseja mover o número %1 para a lista de seleção?").arg(number), MsgKind::Question, 1);
     if (answer == MsgNo)
         return;
     addToList(number);
