@@ -1,7 +1,9 @@
 #pragma once
 // The Combinações page: the user splits the game's numbers into groups on the number board, may
 // mark fixed numbers, and the page writes one card per choice of groups (to its editor or to a
-// series of split files that the editor pages through).
+// series of split files that the editor pages through). The page file holds the layout, the game,
+// the totals and the workspace; CombinacoesRows.cpp the group and fixed rows on the board;
+// CombinacoesRun.cpp the generation, the split files and the export.
 
 #include "gui/pages/ModulePage.h"
 #include "gui/widgets/NumberBoard.h"
