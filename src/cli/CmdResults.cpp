@@ -156,6 +156,7 @@ int CmdResults::update(CliIo& io) const
     TLoteriasVTXAPI api(QString::fromStdString(token), QString::fromStdString(url),
         std::make_unique<QtHttpFetcher>(m_timeoutSeconds * 1000, m_deadlineSeconds * 1000));
     ResultsUpdater updater(api, base.db());
+    updater.setClubList(dataFile("config\\times.cps"));
     auto games = ResultsUpdater::games();
 
     io.out << "Conectando ao servidor ... Aguarde!\n";

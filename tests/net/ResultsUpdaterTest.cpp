@@ -2,6 +2,7 @@
 
 #include "net/FakeResultsService.h"
 #include "net/ResultsDbFixture.h"
+#include "net/results/ClubListSync.h"
 #include "net/results/ContestInserter.h"
 #include "net/results/QtHttpFetcher.h"
 #include "net/results/ResultsApiError.h"
@@ -14,6 +15,8 @@
 
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <gtest/gtest.h>
 
@@ -604,4 +607,45 @@ TEST(ContestListFuzz, BrokenListsNeverCrashTheClient)
         ++runs;
     }
     EXPECT_GT(runs, 0);
+}
+
+// A club drawn for the first time joins the end of the club list when its contest arrives; listed
+// clubs, however the answer spaces them, are not added again, and the list's bytes stay as they were.
+TEST(ResultsUpdater, ClubsDrawnForTheFirstTimeJoinTheEndOfTheList)
+{
+    const std::string listed = "ABC              /RN\r\nAMERICA          /MG\r\n";
+    struct Case {
+        const char* name;
+        std::string list;
+        std::string after;
+    };
+    const std::vector<Case> cases = {
+        { "new club", listed, listed + "BARRA FC/SC\r\n" },
+        { "listed with padding", listed + "BARRA FC         /SC\r\n", listed + "BARRA FC         /SC\r\n" },
+        { "listed in lower case", "barra fc /sc\r\n", "barra fc /sc\r\n" },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        ResultsDbCopy store;
+        FakeResultsService service;
+        for (L g : kTodasLoterias)
+            service.fill(g, 3);
+        const std::filesystem::path cps = std::filesystem::temp_directory_path() / "vtx_clubs_test.cps";
+        {
+            std::ofstream(cps, std::ios::binary) << k.list;
+        }
+        Client c(service.baseUrl());
+        ResultsUpdater up(c.api, store.db());
+        up.setClubList(cps);
+        auto games = ResultsUpdater::games();
+        ASSERT_TRUE(up.analyse(games, {}));
+        ASSERT_TRUE(up.update(games, {}));
+        std::ifstream in(cps, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(bytes, k.after);
+        EXPECT_EQ(up.addedClubs().size(), k.list == listed ? 1u : 0u);
+        // Nothing new the second time.
+        EXPECT_TRUE(addDrawnClubs(store.db(), cps).empty());
+        std::filesystem::remove(cps);
+    }
 }

@@ -137,8 +137,20 @@ Tvantrix_principal::Tvantrix_principal(Tform_splash* splash, QWidget* parent)
 
     if (auto* results = qobject_cast<ResultadosPage*>(page(kResultsPage))) {
         results->setContestOrder(ini_config->ReadInteger("config", "ordem_concurso", 0));
-        results->openUpdateDialog
-            = [this](QWidget* owner) { Tform_atualizar_novo_resultados::Executar(owner, *ini_config); };
+        results->openUpdateDialog = [this](QWidget* owner) {
+            Tform_atualizar_novo_resultados::Executar(owner, *ini_config);
+            // Clubs drawn for the first time were added to the end of the list: the toolbar box
+            // offers them at once, and the chosen club keeps its position.
+            try {
+                const std::vector<std::string> teams = loadTeamMonthList(dataFile("config\\times.cps"));
+                const QSignalBlocker block(m_teamBox);
+                for (std::size_t i = std::size_t(m_teamBox->count()); i < teams.size(); ++i)
+                    m_teamBox->addItem(QString::fromStdString(teams[i]));
+                if (teams.size() > m_teams.size())
+                    m_teams = teams;
+            } catch (const std::exception&) {
+            }
+        };
     }
     if (auto* python = qobject_cast<PythonPage*>(page(kPythonPage))) {
         openScriptFile = [python](const QString& file) { return python->abrirArquivo(file); };

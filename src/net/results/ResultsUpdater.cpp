@@ -1,5 +1,6 @@
 #include "net/results/ResultsUpdater.h"
 
+#include "net/results/ClubListSync.h"
 #include "net/results/ContestInserter.h"
 #include "net/results/TLoteriasVTXAPI.h"
 #include "store/results/MissingContests.h"
@@ -126,6 +127,21 @@ bool ResultsUpdater::anyBehind(const std::vector<UpdateGame>& games)
         games.begin(), games.end(), [](const UpdateGame& g) { return g.enabled && g.checked; });
 }
 
+void ResultsUpdater::updateClubList(const UpdateEvents& events)
+{
+    m_addedClubs.clear();
+    if (m_clubList.empty())
+        return;
+    try {
+        m_addedClubs = addDrawnClubs(m_db, m_clubList);
+        for (const std::string& club : m_addedClubs)
+            emitStatus(events, QStringLiteral("Clube incluído na lista de times: %1").arg(QString::fromStdString(club)));
+    } catch (const std::exception& e) {
+        // The contests are stored; only the list stays as it was, and the player is told.
+        emitStatus(events, QStringLiteral("A lista de times não foi atualizada: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
 bool ResultsUpdater::update(
     std::vector<UpdateGame>& games, const UpdateEvents& events, const std::atomic_bool* stop)
 {
@@ -201,6 +217,8 @@ bool ResultsUpdater::update(
                 g.shownCaption = failedCaption(g);
         }
         emitGame(events, static_cast<int>(i));
+        if (g.loteria == TLoterias::lTimemania && g.written > 0)
+            updateClubList(events);
     }
     return allWritten;
 }

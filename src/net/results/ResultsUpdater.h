@@ -8,6 +8,8 @@
 #include <QSqlDatabase>
 #include <QString>
 #include <atomic>
+#include <filesystem>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -68,6 +70,10 @@ public:
         std::vector<UpdateGame>& games, const UpdateEvents& events, const std::atomic_bool* stop = nullptr);
 
     void setListPage(int contests) { m_page = contests > 0 ? contests : kListPage; }
+    // The club list a Timemania update keeps current: clubs drawn for the first time are added to
+    // it (none set: the list is left alone). addedClubs() names those of the last update.
+    void setClubList(std::filesystem::path cpsFile) { m_clubList = std::move(cpsFile); }
+    const std::vector<std::string>& addedClubs() const { return m_addedClubs; }
 
     // Missing contests closer than this are asked for in one request (the ones stored between
     // them are skipped), so a store with scattered holes does not cost a request per hole.
@@ -79,10 +85,13 @@ public:
 private:
     int storedNewest(const UpdateGame& game);
     std::vector<int> missing(const UpdateGame& game, int newest);
+    void updateClubList(const UpdateEvents& events);
 
     TLoteriasVTXAPI& m_api;
     QSqlDatabase m_db;
     int m_page = kListPage;
+    std::filesystem::path m_clubList;
+    std::vector<std::string> m_addedClubs;
 };
 
 } // namespace vtx

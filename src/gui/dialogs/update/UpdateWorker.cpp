@@ -1,5 +1,6 @@
 #include "gui/dialogs/update/UpdateWorker.h"
 
+#include "core/settings/DataPaths.h"
 #include "net/results/QtHttpFetcher.h"
 #include "net/results/TLoteriasVTXAPI.h"
 #include "store/db/Database.h"
@@ -91,6 +92,7 @@ void UpdateWorker::update(std::vector<UpdateGame> games)
     bool ok = prepare(&why);
     if (ok) {
         ResultsUpdater updater(*m_api, m_db);
+        updater.setClubList(dataFile("config\\times.cps"));
         ok = updater.update(games, events(games), m_stop.get());
     } else {
         for (UpdateGame& g : games)
