@@ -140,37 +140,20 @@ std::vector<ContestRow> ResultsImporter::readText(
         }
     };
 
-    QJsonParseError err {};
-    const QJsonDocument whole = QJsonDocument::fromJson(text, &err);
-    if (err.error == QJsonParseError::NoError) {
-        if (whole.isObject())
-            addAnswer(whole.object(), source);
-        else {
-            const QJsonArray list = whole.array();
-            for (qsizetype i = 0; i < list.size(); ++i)
-                addAnswer(list.at(i), source + " item " + std::to_string(i + 1));
-        }
-    } else {
-        qsizetype start = 0;
-        int lineNo = 0;
-        while (start < text.size()) {
-            qsizetype end = text.indexOf('\n', start);
-            if (end < 0)
-                end = text.size();
-            ++lineNo;
-            const QByteArray line = text.mid(start, end - start).trimmed();
-            start = end + 1;
-            if (line.isEmpty())
-                continue;
-            const std::string where = source + " linha " + std::to_string(lineNo);
-            const QJsonDocument doc = QJsonDocument::fromJson(line, &err);
-            if (err.error != QJsonParseError::NoError) {
-                report.errors.push_back(where + ": JSON inválido (" + err.errorString().toStdString() + ")");
-                continue;
-            }
-            addAnswer(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), where);
-        }
-    }
+    CaixaResults::forEachAnswer(
+        text,
+        [&](const QJsonValue& v, CaixaResults::Place place) {
+            if (place.item > 0)
+                addAnswer(v, source + " item " + std::to_string(place.item));
+            else if (place.line > 0)
+                addAnswer(v, source + " linha " + std::to_string(place.line));
+            else
+                addAnswer(v, source);
+        },
+        [&](int line, const QString& why) {
+            report.errors.push_back(
+                source + " linha " + std::to_string(line) + ": JSON inválido (" + why.toStdString() + ")");
+        });
     std::vector<ContestRow> rows;
     for (std::size_t i = 0; i < answers.size(); ++i)
         if (!conflicting.count(i))

@@ -348,26 +348,21 @@ QByteArray CaixaResults::readCapped(const std::filesystem::path& file, qsizetype
     return out;
 }
 
-std::vector<ContestRow> CaixaResults::readText(const QByteArray& text)
+void CaixaResults::forEachAnswer(const QByteArray& text, const std::function<void(const QJsonValue&, Place)>& answer,
+    const std::function<void(int line, const QString& why)>& broken)
 {
-    std::vector<ContestRow> rows;
-    auto addAnswer = [&](const QJsonValue& v) {
-        if (!v.isObject())
-            throw StoreError("Resposta que não é um objeto JSON");
-        std::vector<ContestRow> r = fromAnswer(v.toObject());
-        rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
-    };
-
     // A whole-file document first (one answer, or a list of answers)...
     QJsonParseError err {};
     const QJsonDocument whole = QJsonDocument::fromJson(text, &err);
     if (err.error == QJsonParseError::NoError) {
-        if (whole.isObject())
-            addAnswer(whole.object());
-        else
-            for (const QJsonValue& v : whole.array())
-                addAnswer(v);
-        return rows;
+        if (whole.isObject()) {
+            answer(whole.object(), {});
+        } else {
+            const QJsonArray list = whole.array();
+            for (qsizetype i = 0; i < list.size(); ++i)
+                answer(list.at(i), Place { int(i) + 1, 0 });
+        }
+        return;
     }
     // ...else one answer per line.
     qsizetype start = 0;
@@ -382,13 +377,31 @@ std::vector<ContestRow> CaixaResults::readText(const QByteArray& text)
         if (line.isEmpty())
             continue;
         const QJsonDocument doc = QJsonDocument::fromJson(line, &err);
-        if (err.error != QJsonParseError::NoError || !doc.isObject())
-            throw StoreError(QStringLiteral("Linha %1: JSON inválido (%2)")
-                                 .arg(lineNo)
-                                 .arg(err.errorString())
-                                 .toStdString());
-        addAnswer(doc.object());
+        if (err.error != QJsonParseError::NoError)
+            broken(lineNo, err.errorString());
+        else
+            answer(doc.isObject() ? QJsonValue(doc.object()) : QJsonValue(), Place { 0, lineNo });
     }
+}
+
+std::vector<ContestRow> CaixaResults::readText(const QByteArray& text)
+{
+    std::vector<ContestRow> rows;
+    const auto invalidLine = [](int line, const QString& why) {
+        return StoreError(QStringLiteral("Linha %1: JSON inválido (%2)").arg(line).arg(why).toStdString());
+    };
+    forEachAnswer(
+        text,
+        [&](const QJsonValue& v, Place place) {
+            if (!v.isObject()) {
+                if (place.line > 0)
+                    throw invalidLine(place.line, QStringLiteral("a linha não é um objeto JSON"));
+                throw StoreError("Resposta que não é um objeto JSON");
+            }
+            std::vector<ContestRow> r = fromAnswer(v.toObject());
+            rows.insert(rows.end(), std::make_move_iterator(r.begin()), std::make_move_iterator(r.end()));
+        },
+        [&](int line, const QString& why) { throw invalidLine(line, why); });
     return rows;
 }
 

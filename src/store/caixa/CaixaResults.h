@@ -25,6 +25,7 @@
 #include <QByteArray>
 #include <QJsonObject>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,18 @@ public:
     static std::vector<ContestRow> readFile(const std::filesystem::path& file);
     // The same for text already in memory.
     static std::vector<ContestRow> readText(const QByteArray& text);
+
+    // Where an answer stood in a results text: `item` of a list document, `line` of a text with one
+    // answer per line (both 0 for a document holding one answer).
+    struct Place {
+        int item = 0;
+        int line = 0;
+    };
+    // Every answer of a results text: a whole JSON document (one answer, or a list of answers), else
+    // one answer per line, blank lines skipped. A line that is no JSON goes to `broken` with the
+    // parser's message; anything else, objects or not, to `answer`, which judges it.
+    static void forEachAnswer(const QByteArray& text, const std::function<void(const QJsonValue&, Place)>& answer,
+        const std::function<void(int line, const QString& why)>& broken);
     // The whole content of a gzip-compressed or plain file, refused with StoreError when it would
     // pass maxBytes once decompressed (a small file can unpack to gigabytes of blanks).
     static constexpr qsizetype kMaxFileBytes = qsizetype(64) << 20;
