@@ -1,4 +1,5 @@
 #include "net/update/TAtualizacaoPrograma.h"
+#include "net/update/SecureAddress.h"
 
 #include "core/settings/TVTXINI.h"
 
@@ -21,16 +22,7 @@ const unsigned char TAtualizacaoPrograma::kChavePublica[32] = {
 QString TAtualizacaoPrograma::baseUrl(const TVTXINI& ini)
 {
     const std::string text = ini.ReadString("config", kUrlKey, kDefaultUrl);
-    QUrl url(QString::fromStdString(text.empty() ? std::string(kDefaultUrl) : text));
-    const QString host = url.host();
-    const bool local = host == QStringLiteral("localhost") || host == QStringLiteral("::1")
-        || host.startsWith(QStringLiteral("127."));
-    if (url.scheme() == QStringLiteral("http") && !local && !host.isEmpty()) {
-        url.setScheme(QStringLiteral("https"));
-        if (url.port() == 80)
-            url.setPort(-1);
-    }
-    return url.toString();
+    return enderecoSeguro(QString::fromStdString(text.empty() ? std::string(kDefaultUrl) : text));
 }
 
 QByteArray TAtualizacaoPrograma::mensagemAssinada(const InfoAtualizacao& info)

@@ -118,23 +118,6 @@ TListInfoPluginServer readAnswer(const QByteArray& xml, bool list)
 
 } // namespace
 
-QString enderecoSeguro(const QString& address)
-{
-    QUrl url(address);
-    const QString host = url.host();
-    const bool local = host == QStringLiteral("localhost") || host == QStringLiteral("::1")
-        || host.startsWith(QStringLiteral("127."));
-    if (url.scheme() == QStringLiteral("http") && !local && !host.isEmpty()) {
-        url.setScheme(QStringLiteral("https"));
-        if (url.port() == 80)
-            url.setPort(-1);
-    }
-    QString out = url.toString();
-    while (out.endsWith(QLatin1Char('/')))
-        out.chop(1);
-    return out;
-}
-
 QString TPluginServerVTX::baseUrl(const TVTXINI& ini)
 {
     return enderecoSeguro(readSetting(ini, "servidor_plugins", kDefaultBase));

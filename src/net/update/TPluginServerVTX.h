@@ -3,6 +3,7 @@
 // "token" (and "guid"), answered with XML. Every entry names the SHA-256 of its file ("sha256"), and
 // a download is kept only when its bytes match it.
 
+#include "net/update/SecureAddress.h"
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -71,8 +72,5 @@ private:
     QString m_token;
     int m_timeoutMs;
 };
-
-// An address made safe to fetch: "http://" to another computer becomes "https://".
-QString enderecoSeguro(const QString& address);
 
 } // namespace vtx
