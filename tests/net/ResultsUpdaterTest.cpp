@@ -7,7 +7,7 @@
 #include "net/results/QtHttpFetcher.h"
 #include "net/results/ResultsApiError.h"
 #include "net/results/TLoteriasVTXAPI.h"
-#include "service/FuzzMutator.h"
+#include "support/FuzzMutator.h"
 #include "store/results/ContestRow.h"
 #include "store/results/ContestValidator.h"
 #include "store/results/MissingContests.h"

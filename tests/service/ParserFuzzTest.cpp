@@ -2,7 +2,7 @@
 // request paths. Nothing may crash or hang, and whatever the importer lets through must obey the
 // game's rules.
 
-#include "FuzzMutator.h"
+#include "support/FuzzMutator.h"
 #include "ServiceTestSupport.h"
 #include "core/catalog/Games.h"
 #include "service/ResultsImporter.h"
