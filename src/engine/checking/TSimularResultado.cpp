@@ -75,6 +75,16 @@ void contaGrupo(bool mil, const std::uint64_t* lo, const std::uint64_t* hi, cons
     contaGrupoGeral(mil, lo, hi, tr, n, dlo, dhi, dtr, row);
 }
 
+// A +Milionária draw as bets write it: its numbers, then its trevos as single digits.
+std::string comTrevos(const TLinhaMascara& sorteio)
+{
+    std::string out = sorteio.numeros + " |";
+    for (int t = 0; t < 32; ++t)
+        if (sorteio.trevos & (std::uint32_t(1) << t))
+            out += " " + std::to_string(t);
+    return out;
+}
+
 } // namespace
 
 // Bets sorted by number count, in flat arrays for the hit loop.
@@ -416,8 +426,8 @@ void TSimularResultado::Simular(int alvo, int primeiro)
             }
             if (OnSorteio) {
                 const int numero = i < m_numeros.size() ? m_numeros[i] : primeiroNumero + static_cast<int>(i);
-                OnSorteio(numero, r.temPremio, p.sorteios[i].numeros, m_premInicio, m_premFim, r.contagens,
-                    r.premiosTimeMes);
+                OnSorteio(numero, r.temPremio, p.milionaria ? comTrevos(p.sorteios[i]) : p.sorteios[i].numeros,
+                    m_premInicio, m_premFim, r.contagens, r.premiosTimeMes);
             }
             if (OnProgresso) {
                 const int pct

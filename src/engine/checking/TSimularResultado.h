@@ -43,7 +43,8 @@ public:
     using EventoInicio = std::function<void()>;
     using EventoCartela = std::function<void(int numeros, int pontos, int jogo,
         const std::string& especialAposta, const std::string& especialSorteio)>;
-    // (draw number, has prize, the draw's numbers part, prem_inicio, prem_fim, the prizes of the
+    // (draw number, has prize, the draw's numbers part (+Milionária: with " | " and its trevos),
+    // prem_inicio, prem_fim, the prizes of the
     // draw that satisfy the search mode, month/team prizes of the draw from the built-in rules)
     using EventoSorteio = std::function<void(int numero, bool temPremio, const std::string& dezenas,
         int premInicio, int premFim, const TContagens& contagens, std::int64_t premiosTimeMes)>;

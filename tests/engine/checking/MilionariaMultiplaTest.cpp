@@ -346,3 +346,34 @@ TEST(SimulacaoDuplaSena, BothDrawsCostOncePerContest)
     EXPECT_NE(out.find("   Total de Simulações: 2\n   Acerto nas Simulações: 2\n"), std::string::npos) << out;
     EXPECT_EQ(out.find("VALOR TOTAL JOGO"), out.rfind("VALOR TOTAL JOGO"));
 }
+
+// The simulation report of a multiple bet: the draw with its trevos, every tier its simple bets
+// won, its price, and its line of the per-bet summary.
+TEST(MilionariaMultipla, SimulationReportShowsTheTrevos)
+{
+    TOpcoesSimulacao o;
+    o.jogo = kMilionaria;
+    o.textoJogo = "+Milionária";
+    o.data = "01/02/2026";
+    o.modo = checking::kMaiorIgual;
+    o.alvo = 2;
+    o.resumoPorCartela = true;
+    auto p = vtxtest::installedPrizes();
+    const auto out = vtxtest::joined(TRelatorioSimulacao::gerar(
+        { "01 02 03 04 05 06 07 | 1 2 3" }, { "01 02 03 04 05 06 | 01 02" }, { 300 }, o, dadosMilionaria(), p));
+    EXPECT_NE(out.find("   -> Dezenas Sorteadas: 01 02 03 04 05 06 | 1 2\n\n"
+                       "   00000001 Cartelas com 06 Pontos com trevo com 2 pontos       \n"
+                       "   00000002 Cartelas com 06 Pontos com trevo com 1 ponto ou zero\n"
+                       "   00000006 Cartelas com 05 Pontos com trevo com 2 pontos       \n"
+                       "   00000012 Cartelas com 05 Pontos com trevo com 1 ponto ou zero\n"),
+        std::string::npos)
+        << out;
+    // 1e8 + 2 x 1e6 + 6 x 5e4 + 12 x 4e3.
+    EXPECT_NE(out.find("   TOTAL DA PREMIAÇÃO: R$ 102.348.000,00\n     VALOR TOTAL JOGO: R$ 126,00\n"),
+        std::string::npos)
+        << out;
+    EXPECT_NE(out.find("   Cartela 1: 1 de 6 pontos + 2 trevos, 2 de 6 pontos + 1 ou nenhum trevo, 6 de 5 pontos + "
+                       "2 trevos, 12 de 5 pontos + 1 ou nenhum trevo\n"),
+        std::string::npos)
+        << out;
+}
