@@ -355,6 +355,17 @@ void TSimularResultado::Simular(int alvo, int primeiro)
     m_extra = {};
     m_valorPagoFaixa = {};
     m_valorPagoTimeMes = 0;
+    // Hit counts below the game's tiers are counted, but are no prize to value or to list per bet.
+    m_ehFaixa = {};
+    if (p.milionaria) {
+        for (int codigo : TTrevoPremiados::kCodigos)
+            m_ehFaixa[static_cast<std::size_t>(codigo)] = true;
+    } else {
+        for (int k = std::max(0, m_premInicio); k <= std::min(99, m_premFim); ++k)
+            m_ehFaixa[static_cast<std::size_t>(k)] = true;
+        if (p.lotomania)
+            m_ehFaixa[0] = true;
+    }
     m_premiosEstimados = 0;
     m_resumos.clear();
     if (m_resumo) {
@@ -493,7 +504,7 @@ void TSimularResultado::sorteioSequencial(
                 if (f < 100) {
                     acc.totais[static_cast<std::size_t>(f)] += ps.quantidade;
                     r.todas[static_cast<std::size_t>(f)] += ps.quantidade;
-                    if (resumo)
+                    if (resumo && m_ehFaixa[static_cast<std::size_t>(f)])
                         resumo->faixas[static_cast<std::size_t>(f)] += ps.quantidade;
                 }
                 acc.trevos.Adicionar(ps.pontos, ps.trevos, ps.quantidade);
@@ -507,7 +518,7 @@ void TSimularResultado::sorteioSequencial(
             if (h > 0 && faixa < 100) {
                 acc.totais[static_cast<std::size_t>(faixa)] += 1;
                 r.todas[static_cast<std::size_t>(faixa)] += 1;
-                if (resumo)
+                if (resumo && m_ehFaixa[static_cast<std::size_t>(faixa)])
                     resumo->faixas[static_cast<std::size_t>(faixa)] += 1;
             }
             if (checking::passaModo(m_modo, h, alvo)) {
@@ -528,7 +539,7 @@ void TSimularResultado::sorteioSequencial(
             if (n <= kMaxNumeros && h <= kMaxPontos)
                 for (const TPremioExtra& e : p.extras[static_cast<std::size_t>(n * (kMaxPontos + 1) + h)]) {
                     AdicionarPremio(e.faixa, e.quantidade);
-                    if (resumo && e.faixa >= 0 && e.faixa < 100)
+                    if (resumo && e.faixa >= 0 && e.faixa < 100 && m_ehFaixa[static_cast<std::size_t>(e.faixa)])
                         resumo->faixas[static_cast<std::size_t>(e.faixa)] += e.quantidade;
                 }
             if (resumo && espSorteio >= 0 && !p.especialAposta.empty() && p.especialAposta[ia] == espSorteio)
@@ -544,7 +555,7 @@ void TSimularResultado::valorizaPagos(const TPremiosConcurso& pagos, const Resul
 {
     for (std::size_t k = 0; k < 100; ++k) {
         const std::int64_t q = r.todas[k];
-        if (q <= 0)
+        if (q <= 0 || !m_ehFaixa[k])
             continue;
         double valor = pagos.valores[k];
         if (valor <= 0) {

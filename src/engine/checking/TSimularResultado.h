@@ -163,6 +163,7 @@ private:
     long double m_valorPagoTimeMes = 0;
     std::int64_t m_premiosEstimados = 0;
     bool m_resumo = false;
+    std::array<bool, 100> m_ehFaixa {}; // the game's prize tiers
     std::vector<TResumoCartela> m_resumos;
 };
 

@@ -267,19 +267,20 @@ TEST(SimulacaoPremiosPagos, EachContestPaysItsOwnPrizes)
     a.valores[4] = 800;
     b.valores[4] = 1000; // nobody won the quina of contest 2701
     c.valores[4] = 900;
-    o.premiosPagos = { a, b, c };
+    o.premiosPagos = { a, b, c, TPremiosConcurso {} };
     auto p = vtxtest::installedPrizes();
     // The 7-number bet: 5 hits in 2700 (2 quinas, 5 quadras), 5 in 2701 (the same), 4 in 2702 (3
-    // quadras); the simple bet: 4 hits in 2700 only.
+    // quadras); the simple bet: 4 hits in each. 2703 gives both 2 hits: no tier, so nothing to value.
     const auto out = vtxtest::joined(TRelatorioSimulacao::gerar({ "01 02 03 04 05 06 07", "", "01 02 03 04 50 51" },
-        { "01 02 03 04 05 10", "01 02 03 04 05 20", "01 02 03 04 30 31" }, { 2700, 2701, 2702 }, o, d, p));
+        { "01 02 03 04 05 10", "01 02 03 04 05 20", "01 02 03 04 30 31", "01 02 40 41 42 43" }, { 2700, 2701, 2702, 2703 },
+        o, d, p));
     // 2700: 2 x 30.000 + 6 x 800; 2701: 2 x 50.000 (estimate) + 6 x 1.000; 2702: 4 x 900.
     EXPECT_NE(out.find("   Valores: prêmios pagos em cada concurso\n"), std::string::npos) << out;
     EXPECT_NE(out.find("   00000016 Cartelas com 04 Pontos => R$ 14.400,00\n"), std::string::npos) << out;
     EXPECT_NE(out.find("   00000004 Cartelas com 05 Pontos => R$ 160.000,00\n"), std::string::npos) << out;
     EXPECT_NE(out.find("   00000002 Premiações em faixas sem ganhador no concurso"), std::string::npos) << out;
     EXPECT_NE(out.find("   TOTAL DA PREMIAÇÃO: R$ 174.400,00\n"), std::string::npos) << out;
-    EXPECT_NE(out.find("     VALOR TOTAL JOGO: R$ 144,00\n"), std::string::npos) << out;
+    EXPECT_NE(out.find("     VALOR TOTAL JOGO: R$ 192,00\n"), std::string::npos) << out;
     // The per-bet summary names the tiers as players do; blank lines keep the line numbers.
     EXPECT_NE(out.find("   RESUMO POR CARTELA: \n   -------------------\n\n"
                        "   Cartela 1: 4 quinas, 13 quadras\n   Cartela 3: 3 quadras\n"),
@@ -289,7 +290,8 @@ TEST(SimulacaoPremiosPagos, EachContestPaysItsOwnPrizes)
     // Without the paid prizes the same run uses the estimate for every prize.
     o.premiosPagos.clear();
     const auto est = vtxtest::joined(TRelatorioSimulacao::gerar({ "01 02 03 04 05 06 07", "", "01 02 03 04 50 51" },
-        { "01 02 03 04 05 10", "01 02 03 04 05 20", "01 02 03 04 30 31" }, { 2700, 2701, 2702 }, o, d, p));
+        { "01 02 03 04 05 10", "01 02 03 04 05 20", "01 02 03 04 30 31", "01 02 40 41 42 43" }, { 2700, 2701, 2702, 2703 },
+        o, d, p));
     EXPECT_NE(est.find("   TOTAL DA PREMIAÇÃO: R$ 200.016,00\n"), std::string::npos) << est;
     EXPECT_EQ(est.find("Valores: prêmios pagos"), std::string::npos) << est;
 }
