@@ -137,7 +137,9 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     form->addWidget(new QLabel(QStringLiteral("Fim"), this), row, 3);
     form->addWidget(m_fim, row, 4);
     form->addWidget(m_todos, row, 5);
-    form->addWidget(m_pagos, row, 6);
+    ++row;
+    // Under the contest range it values: shown with "Base de Resultados" only.
+    form->addWidget(m_pagos, row, 1, 1, 4);
     ++row;
     form->addWidget(m_simular, row, 0);
     form->addWidget(new QLabel(QStringLiteral("Qtde Jogos"), this), row, 1);
