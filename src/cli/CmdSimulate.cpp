@@ -16,10 +16,14 @@
 #include "engine/checking/SorteiosSimulados.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
 #include "engine/checking/TRelatorioSimulacao.h"
+#include "store/db/Database.h"
+#include "store/results/PaidPrizes.h"
 #include "store/results/TDBResultadoLoterias.h"
 
 #include <QCoreApplication>
+#include <QSqlDatabase>
 #include <charconv>
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -82,6 +86,11 @@ CmdSimulate::CmdSimulate(CLI::App& parent)
     m_command->add_option("--threads", m_threads, "Núcleos usados (padrão: todos)")
         ->type_name("N")
         ->check(integerBetween(0, 256));
+    m_command->add_flag("--paid", m_paid,
+        "Base de Resultados: valoriza cada prêmio com o que o concurso pagou (e não com a estimativa de hoje)");
+    m_command->add_flag("--per-bet", m_perBet, "Inclui o resumo por cartela (até 5.000 cartelas)");
+    m_command->add_flag("--both-draws", m_bothDraws,
+        "Dupla Sena, Base de Resultados: os dois sorteios de cada concurso, cada aposta paga uma vez");
     m_command->add_option("BETS", m_bets, "Arquivo de jogos (.txt)")->type_name("ARQUIVO")->required();
 }
 
@@ -101,6 +110,14 @@ int CmdSimulate::execute(CliIo& io) const
     if (sources != 1) {
         io.err
             << "simulate: informe uma origem dos sorteios: --contests A-B, --draws ARQUIVO ou --random N\n";
+        return 2;
+    }
+    if ((m_paid || m_bothDraws) && m_contests.empty()) {
+        io.err << "simulate: --paid e --both-draws valem só com --contests A-B (Base de Resultados)\n";
+        return 2;
+    }
+    if (m_bothDraws && *game != kDuplaSena) {
+        io.err << "simulate: --both-draws vale só para a Dupla Sena\n";
         return 2;
     }
     if (*game == kPersonalizado && !m_contests.empty()) {
@@ -133,21 +150,33 @@ int CmdSimulate::execute(CliIo& io) const
         return 2;
     }
     std::vector<std::string> draws;
+    std::vector<std::string> draws2; // the second Dupla Sena draw of the same contests
     std::vector<int> numbers;
     int first = 0;
+    int last = 0;
     if (!m_contests.empty()) {
-        int last = 0;
         if (!parseRange(m_contests, first, last)) {
             io.err << "simulate: faixa de concursos inválida: " << m_contests << " (use A-B)\n";
             return 2;
         }
-        TDBResultadoLoterias reader(
-            *game, draw == 2 ? 2 : 1, dataFile("resultados\\base_dados_universal.vbd"));
-        for (const TInfoSorteio& s : reader.ReadRange(first, last)) {
-            if (s.concurso == 0)
-                continue;
-            draws.push_back(hasSpecialPart(*game) ? s.dezenas + " | " + s.extra : s.dezenas);
-            numbers.push_back(s.concurso);
+        auto read = [&](int which) {
+            std::map<int, std::string> out;
+            TDBResultadoLoterias reader(*game, which, dataFile("resultados\\base_dados_universal.vbd"));
+            for (const TInfoSorteio& s : reader.ReadRange(first, last))
+                if (s.concurso != 0)
+                    out[s.concurso] = hasSpecialPart(*game) ? s.dezenas + " | " + s.extra : s.dezenas;
+            return out;
+        };
+        const std::map<int, std::string> one = read(draw == 2 ? 2 : 1);
+        const std::map<int, std::string> two = m_bothDraws ? read(2) : std::map<int, std::string> {};
+        for (const auto& [contest, text] : one) {
+            const auto other = two.find(contest);
+            if (m_bothDraws && other == two.end())
+                continue; // a contest missing its second draw is left out
+            draws.push_back(text);
+            numbers.push_back(contest);
+            if (m_bothDraws)
+                draws2.push_back(other->second);
         }
         if (draws.empty()) {
             io.err << "simulate: Banco de resultados vazio: O banco de dados da " << gameName(*game)
@@ -182,7 +211,8 @@ int CmdSimulate::execute(CliIo& io) const
         draws = sorteiosSimulados(*game, pool, m_numbers, m_random, rng, list, 0);
     }
 
-    const TDadosPremio data = CmdCheck::prizeData(*game, draw);
+    const int firstDraw = m_bothDraws ? 1 : draw;
+    const TDadosPremio data = CmdCheck::prizeData(*game, firstDraw);
     TPremiacaoCustomizada prizes;
 
     TOpcoesSimulacao op;
@@ -194,9 +224,37 @@ int CmdSimulate::execute(CliIo& io) const
     op.alvo = m_target ? *m_target : data.premInicio;
     op.primeiro = first;
     op.threads = m_threads;
+    op.resumoPorCartela = m_perBet;
+    if (m_paid) {
+        // What each contest paid, in the order of the draws.
+        auto paid = [&](int which) {
+            TInfoJogo drawInfo;
+            drawInfo.Load(*game, which);
+            const QString name = QStringLiteral("vantrix_cli_paid");
+            std::map<int, TPremiosConcurso> byContest;
+            {
+                QSqlDatabase db = Database::openFile(name, dataFile("resultados\\base_dados_universal.vbd"));
+                byContest = PaidPrizes::Read(db, drawInfo, first, last);
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(name);
+            std::vector<TPremiosConcurso> out;
+            for (int contest : numbers) {
+                const auto it = byContest.find(contest);
+                out.push_back(it == byContest.end() ? TPremiosConcurso {} : it->second);
+            }
+            return out;
+        };
+        op.premiosPagos = paid(firstDraw);
+        if (m_bothDraws)
+            op.premiosPagos2 = paid(2);
+    }
 
-    for (const std::string& line :
-        TRelatorioSimulacao::gerar(bets, std::move(draws), std::move(numbers), op, data, prizes))
+    const std::vector<std::string> report = m_bothDraws
+        ? TRelatorioSimulacao::gerarDuplaSena(bets, std::move(draws), std::move(draws2), std::move(numbers), op, data,
+            CmdCheck::prizeData(*game, 2), prizes)
+        : TRelatorioSimulacao::gerar(bets, std::move(draws), std::move(numbers), op, data, prizes);
+    for (const std::string& line : report)
         io.out << line << '\n';
     io.out.flush();
     return io.out ? 0 : 1;

@@ -32,6 +32,9 @@ private:
     std::optional<int> m_target;
     std::string m_date;
     int m_threads = 0;
+    bool m_paid = false;
+    bool m_perBet = false;
+    bool m_bothDraws = false;
     std::string m_bets;
 };
 

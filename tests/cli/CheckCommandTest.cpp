@@ -198,6 +198,41 @@ TEST(CheckCommand, SimulateOverStoredContestsNumbersTheDrawsByContest)
     EXPECT_NE(empty.err.find("Banco de resultados vazio"), std::string::npos) << empty.err;
 }
 
+// --paid values each prize with what its contest paid; --per-bet says what each bet won.
+TEST(CheckCommand, SimulatePaysWhatEachContestPaid)
+{
+    VTX_REQUIRE_CAIXA();
+    DataRootCopy root;
+    std::vector<vtx::ContestRow> rows = caixaRows(vtx::kMegaSena);
+    std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.concurso < b.concurso; });
+    rows.resize(30);
+    rows[11].prem = {};
+    rows[11].prem[6] = 1234567.89;
+    rows[11].prem[5] = 40000;
+    root.store(rows);
+    // Contest 12's draw and one number more: 1 sena and 6 quinas there.
+    std::string extra = "60";
+    for (const char* n : { "60", "59", "58", "57", "56", "55", "54" })
+        if (rows[11].dezenas.find(n) == std::string::npos) {
+            extra = n;
+            break;
+        }
+    writeFile(root.path() / "bets.txt", rows[11].dezenas + " " + extra + "\r\n");
+    const CliRun r = cli({ "simulate", "--game", "Mega Sena", "--contests", "12-12", "--paid", "--per-bet", "--date",
+        "01/01/2026", (root.path() / "bets.txt").string() });
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("   00000006 Cartelas com 05 Pontos => R$ 240.000,00\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("   00000001 Cartelas com 06 Pontos => R$ 1.234.567,89\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("   TOTAL DA PREMIAÇÃO: R$ 1.474.567,89\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("     VALOR TOTAL JOGO: R$ 42,00\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("   Cartela 1: 1 sena, 6 quinas\n"), std::string::npos) << r.out;
+
+    const CliRun wrong = cli({ "simulate", "--game", "Mega Sena", "--random", "3", "--pool", "01 02 03 04 05 06 07",
+        "--numbers", "6", "--paid", (root.path() / "bets.txt").string() });
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_NE(wrong.err.find("--contests"), std::string::npos) << wrong.err;
+}
+
 TEST(CheckCommand, ArgumentsAndValidationsInOrder)
 {
     DataRootCopy root;

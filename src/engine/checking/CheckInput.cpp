@@ -2,6 +2,7 @@
 
 #include "core/betline/BetLine.h"
 #include "core/catalog/Games.h"
+#include "core/catalog/MilionariaAposta.h"
 #include "core/catalog/TInfoJogo.h"
 
 #include <algorithm>
@@ -139,6 +140,9 @@ CheckGame CheckGame::of(const TInfoJogo& info)
     g.fim = info.fim;
     g.minAposta = info.dezena;
     g.maxAposta = std::max(info.dezena, info.max);
+    // The settings price only the simple +Milionária bet, yet the game takes up to 12 numbers.
+    if (info.jogo == kMilionaria)
+        g.maxAposta = std::max(g.maxAposta, milionaria::kDezenasMax);
     g.sorteadas = info.jogo == kPersonalizado ? 0 : gameRules(info.jogo).drawn;
     return g;
 }

@@ -2,9 +2,11 @@
 
 #include "core/catalog/Games.h"
 #include "engine/checking/CheckingRules.h"
+#include "engine/checking/PremiosAposta.h"
 #include "engine/checking/TLinhaMascara.h"
 
 #include <algorithm>
+#include <bit>
 #include <string_view>
 
 namespace vtx {
@@ -24,13 +26,13 @@ TRelatorioPremiacoes& TConferenciaResultado::Conferir(int alvo)
     const bool milionaria = m_jogo == kMilionaria;
     const bool comEspecial = milionaria || m_jogo == kDiaDeSorte || m_jogo == kTimemania;
     const TLinhaMascara resultado = TLinhaMascara::ler(m_resultado, milionaria);
-    // Prices by count, looked up once: a list of a million lines would otherwise search the map a
-    // million times.
-    std::vector<double> precos(256, 0.0);
-    if (m_jogo != kPersonalizado)
-        for (const auto& [k, v] : m_precos)
-            if (k >= 0 && k < static_cast<int>(precos.size()))
-                precos[static_cast<std::size_t>(k)] = v;
+    // Prices by count (and, for +Milionária, by trevo count), looked up once: a list of a million
+    // lines would otherwise search the map a million times.
+    constexpr int kTrevosPreco = 8;
+    std::vector<double> precos(256 * kTrevosPreco, 0.0);
+    for (int k = 0; k < 256; ++k)
+        for (int t = 0; t < kTrevosPreco; ++t)
+            precos[static_cast<std::size_t>(k * kTrevosPreco + t)] = checking::precoLinha(m_jogo, m_precos, k, t);
 
     int ultimoPercentual = 0;
     std::string lida;
@@ -49,6 +51,7 @@ TRelatorioPremiacoes& TConferenciaResultado::Conferir(int alvo)
         }
         int pontos = 0;
         const int numeros = aposta.quantidade();
+        const int trevos = milionaria ? std::popcount(aposta.trevos) : 0;
         // A blank line is no bet: it costs nothing and wins nothing.
         if (numeros > 0) {
             pontos = aposta.pontos(resultado);
@@ -61,12 +64,19 @@ TRelatorioPremiacoes& TConferenciaResultado::Conferir(int alvo)
         if (OnCartela)
             OnCartela(static_cast<int>(j) + 1, numeros, pontos, m_jogo, linha, especial);
 
-        if (numeros < static_cast<int>(precos.size()))
-            m_totalCusto += precos[static_cast<std::size_t>(numeros)];
+        if (numeros < 256)
+            m_totalCusto += precos[static_cast<std::size_t>(numeros * kTrevosPreco + std::min(trevos, kTrevosPreco - 1))];
 
-        if (numeros > 0 && checking::passaModo(m_modo, pontos, alvo)
-            && (!milionaria || checking::qualificaMilionaria(pontos, m_pontosTrevo)))
+        if (milionaria && numeros > 0) {
+            // The prized entry names the bet's trevos too: they decide its tier.
+            const std::string comTrevos = aposta.especial.empty() ? linha : linha + " | " + aposta.especial;
+            // A multiple bet wins what each of its simple bets wins; a simple bet is its own one.
+            for (const checking::PremioSimples& p : checking::premiosMilionaria(numeros, trevos, pontos, m_pontosTrevo))
+                if (checking::passaModo(m_modo, p.pontos, alvo))
+                    AdicionarPremiada(static_cast<int>(j) + 1, p.pontos, p.quantidade, comTrevos, p.trevos);
+        } else if (numeros > 0 && checking::passaModo(m_modo, pontos, alvo)) {
             AdicionarPremiada(static_cast<int>(j) + 1, pontos, 1, linha);
+        }
 
         if (OnProgresso) {
             const int pct = n == 0
@@ -87,9 +97,15 @@ TRelatorioPremiacoes& TConferenciaResultado::Conferir(int alvo)
 
 void TConferenciaResultado::AdicionarPremiada(int linha, int pontos, int copias, const std::string& cartela)
 {
-    for (int i = 0; i < copias; ++i) {
-        m_relatorio.premiadas.Adicionar(linha, pontos, cartela, m_pontosTrevo);
-        m_trevos.Adicionar(pontos, m_pontosTrevo);
+    AdicionarPremiada(linha, pontos, copias, cartela, m_pontosTrevo);
+}
+
+void TConferenciaResultado::AdicionarPremiada(
+    int linha, int pontos, std::int64_t copias, const std::string& cartela, int trevos)
+{
+    for (std::int64_t i = 0; i < copias; ++i) {
+        m_relatorio.premiadas.Adicionar(linha, pontos, cartela, trevos);
+        m_trevos.Adicionar(pontos, trevos);
     }
 }
 

@@ -36,7 +36,8 @@ public:
     void SelecionarJogo(int jogo) { m_jogo = jogo; }
     void DefinirBusca(int modo) { m_modo = modo; }
     void DefinirResultado(std::string resultado) { m_resultado = std::move(resultado); }
-    // The price of a line by its number count; counts outside the map cost 0.
+    // The price of a line by its number count; counts outside the map cost 0. A +Milionária
+    // multiple bet costs the price of 6 numbers times the simple bets it holds.
     void DefinirPrecos(std::map<int, double> precos) { m_precos = std::move(precos); }
 
     // The bet lines; OnInicio may fill them. Dia de Sorte, Timemania and +Milionária lines are
@@ -53,6 +54,8 @@ public:
     // Adds `copias` prized entries of the line with these hits and the current trevo hits, each
     // also given to the trevo tiers. The caller adds the copies to the hit counts itself.
     void AdicionarPremiada(int linha, int pontos, int copias, const std::string& cartela);
+    // The same with the trevo hits of the prize (a simple bet of a +Milionária multiple bet).
+    void AdicionarPremiada(int linha, int pontos, std::int64_t copias, const std::string& cartela, int trevos);
 
     TRelatorioPremiacoes& Relatorio() { return m_relatorio; }
     TTrevoPremiados& Trevos() { return m_trevos; }

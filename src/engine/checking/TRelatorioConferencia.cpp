@@ -214,7 +214,11 @@ ParteConferencia conferir(const FonteCartelas& fonte, const TOpcoesConferencia& 
         }
         const TBilhete bilhete(op.jogosBilhete - 1);
         for (int i = 0; i < q; ++i) {
-            out.push_back("   " + z2(pr.Pontos(i)) + " Pontos Na Cartela " + z8(pr.NumeroCartela(i)));
+            if (milionaria)
+                out.push_back("   " + z2(pr.Pontos(i)) + " Pontos + " + report::trevos(pr.Item(i).trevos)
+                    + " Na Cartela " + z8(pr.NumeroCartela(i)));
+            else
+                out.push_back("   " + z2(pr.Pontos(i)) + " Pontos Na Cartela " + z8(pr.NumeroCartela(i)));
             if (op.incluirDezenas) {
                 out.push_back("   Cartela: " + pr.Cartela(i));
                 if (op.incluirBilhetes)

@@ -3,6 +3,7 @@
 #include "core/catalog/Games.h"
 #include "core/text/TextCase.h"
 #include "engine/checking/CheckingRules.h"
+#include "engine/checking/PremiosAposta.h"
 #include "engine/checking/TLinhaMascara.h"
 #include "engine/checking/TPremiacaoCustomizada.h"
 
@@ -74,12 +75,25 @@ void contaGrupo(bool mil, const std::uint64_t* lo, const std::uint64_t* hi, cons
     contaGrupoGeral(mil, lo, hi, tr, n, dlo, dhi, dtr, row);
 }
 
+// A +Milionária draw as bets write it: its numbers, then its trevos as single digits.
+std::string comTrevos(const TLinhaMascara& sorteio)
+{
+    std::string out = sorteio.numeros + " |";
+    for (int t = 0; t < 32; ++t)
+        if (sorteio.trevos & (std::uint32_t(1) << t))
+            out += " " + std::to_string(t);
+    return out;
+}
+
 } // namespace
 
 // Bets sorted by number count, in flat arrays for the hit loop.
 struct TSimularResultado::Preparo {
     struct Grupo {
         int numeros = 0;
+        int trevos = 0; // +Milionária: trevos of the bets
+        // +Milionária: the prized simple bets of a bet of the group, by histogram cell.
+        std::vector<std::vector<checking::PremioSimples>> premiosTrevo;
         std::size_t inicio = 0; // range in the flat arrays
         std::size_t fim = 0;
         std::vector<std::size_t> inexatas; // bets compared as text
@@ -88,6 +102,11 @@ struct TSimularResultado::Preparo {
     bool milionaria = false;
     bool lotomania = false;
     std::vector<TLinhaMascara> apostas; // in list order, blank lines left out
+    std::vector<int> linhaAposta; // 1-based line of each bet in the list
+    std::vector<double> precoAposta;
+    std::vector<int> grupoAposta; // group of each bet
+    std::vector<std::int64_t> premioEspecialAposta; // month/team prizes of the bet when its part matches
+    std::vector<int> especialAposta; // id of the bet's month/team, -1 none
     std::vector<std::uint64_t> lo, hi;
     std::vector<std::uint32_t> trevos;
     std::vector<Grupo> grupos;
@@ -108,6 +127,7 @@ struct TSimularResultado::Acumulador {
 struct TSimularResultado::ResultadoSorteio {
     bool temPremio = false;
     TContagens contagens {};
+    TContagens todas {}; // every prize of the draw, whatever the search mode
     std::int64_t premiosTimeMes = 0;
 };
 
@@ -121,8 +141,10 @@ void TSimularResultado::fechaSorteio(
     const std::array<std::int64_t, 100>& extra, int alvo, Acumulador& acc, ResultadoSorteio& r) const
 {
     const bool milionaria = m_jogo == kMilionaria;
-    for (std::size_t k = 0; k < 100; ++k)
+    for (std::size_t k = 0; k < 100; ++k) {
         acc.totais[k] += extra[k];
+        r.todas[k] += extra[k];
+    }
     auto soma = [&](int k) {
         if (k >= 0 && k < 100)
             r.contagens[static_cast<std::size_t>(k)] += extra[static_cast<std::size_t>(k)];
@@ -169,27 +191,32 @@ void TSimularResultado::calculaSorteio(
             if (c == 0)
                 continue;
             if (p.milionaria) {
-                const int h = static_cast<int>(cel / 8);
-                const int t = static_cast<int>(cel % 8);
-                if (checking::qualificaMilionaria(h, t)) {
-                    const int faixa = checking::codigoFaixa(h, t);
-                    if (faixa < 100)
-                        acc.totais[static_cast<std::size_t>(faixa)] += c;
-                    acc.trevos.Adicionar(h, t, c);
-                    if (checking::passaModo(m_modo, h, alvo)) {
+                const auto& premios = grupo.premiosTrevo[cel];
+                for (const checking::PremioSimples& ps : premios) {
+                    const int faixa = checking::codigoFaixa(ps.pontos, ps.trevos);
+                    const std::int64_t q = c * ps.quantidade;
+                    if (faixa < 100) {
+                        acc.totais[static_cast<std::size_t>(faixa)] += q;
+                        r.todas[static_cast<std::size_t>(faixa)] += q;
+                    }
+                    acc.trevos.Adicionar(ps.pontos, ps.trevos, q);
+                    if (checking::passaModo(m_modo, ps.pontos, alvo)) {
                         r.temPremio = true;
                         if (faixa < 100)
-                            r.contagens[static_cast<std::size_t>(faixa)] += c;
+                            r.contagens[static_cast<std::size_t>(faixa)] += q;
                     }
-                } else if (checking::passaModo(m_modo, 0, alvo)) {
+                }
+                if (premios.empty() && checking::passaModo(m_modo, 0, alvo)) {
                     r.temPremio = true;
                     r.contagens[0] += c;
                 }
                 continue;
             }
             const int h = static_cast<int>(cel);
-            if (h > 0 && h < 100)
+            if (h > 0 && h < 100) {
                 acc.totais[cel] += c;
+                r.todas[cel] += c;
+            }
             if (checking::passaModo(m_modo, h, alvo)) {
                 r.temPremio = true;
                 if (h < 100)
@@ -226,10 +253,12 @@ void TSimularResultado::Simular(int alvo, int primeiro)
     if (m_regras)
         p.extras = m_regras->TabelaExtras(kMaxNumeros, kMaxPontos);
 
-    for (const std::string& s : m_cartelas) {
-        TLinhaMascara a = TLinhaMascara::ler(s, comEspecial);
-        if (a.quantidade() > 0) // a blank line is no bet
+    for (std::size_t i = 0; i < m_cartelas.size(); ++i) {
+        TLinhaMascara a = TLinhaMascara::ler(m_cartelas[i], comEspecial);
+        if (a.quantidade() > 0) { // a blank line is no bet
             p.apostas.push_back(std::move(a));
+            p.linhaAposta.push_back(static_cast<int>(i) + 1);
+        }
     }
     p.sorteios.reserve(m_sorteios.size());
     for (const std::string& s : m_sorteios)
@@ -240,33 +269,44 @@ void TSimularResultado::Simular(int alvo, int primeiro)
     bool todasExatas = std::all_of(p.apostas.begin(), p.apostas.end(), [](const auto& a) { return a.exata; })
         && std::all_of(p.sorteios.begin(), p.sorteios.end(), [](const auto& s) { return s.exata; });
 
-    std::vector<double> precos(kMaxNumeros + 1, 0.0);
-    if (m_jogo != kPersonalizado)
-        for (const auto& [k, v] : m_precos)
-            if (k >= 0 && k <= kMaxNumeros)
-                precos[static_cast<std::size_t>(k)] = v;
-    auto precoDe = [&](int n) { return n <= kMaxNumeros ? precos[static_cast<std::size_t>(n)] : 0.0; };
+    // +Milionária bets are grouped by their trevo count too: it decides their simple bets.
+    auto trevosDe = [&](const TLinhaMascara& a) { return p.milionaria ? std::popcount(a.trevos) : 0; };
+    p.precoAposta.reserve(p.apostas.size());
+    for (const TLinhaMascara& a : p.apostas)
+        p.precoAposta.push_back(checking::precoLinha(m_jogo, m_precos, a.quantidade(), trevosDe(a)));
 
     // Groups by number count, bets of a group contiguous.
     std::vector<std::size_t> ordem(p.apostas.size());
     std::iota(ordem.begin(), ordem.end(), std::size_t(0));
-    std::stable_sort(ordem.begin(), ordem.end(),
-        [&](std::size_t a, std::size_t b) { return p.apostas[a].quantidade() < p.apostas[b].quantidade(); });
+    std::stable_sort(ordem.begin(), ordem.end(), [&](std::size_t a, std::size_t b) {
+        const int na = p.apostas[a].quantidade(), nb = p.apostas[b].quantidade();
+        return na != nb ? na < nb : trevosDe(p.apostas[a]) < trevosDe(p.apostas[b]);
+    });
     std::vector<std::vector<TResultadoPremiacao>> extrasPorGrupo;
+    p.grupoAposta.assign(p.apostas.size(), 0);
     for (std::size_t idx = 0; idx < ordem.size(); ++idx) {
         const TLinhaMascara& a = p.apostas[ordem[idx]];
-        if (p.grupos.empty() || p.grupos.back().numeros != a.quantidade()) {
+        if (p.grupos.empty() || p.grupos.back().numeros != a.quantidade() || p.grupos.back().trevos != trevosDe(a)) {
             Preparo::Grupo g;
             g.numeros = a.quantidade();
+            g.trevos = trevosDe(a);
             g.inicio = idx;
             p.grupos.push_back(g);
         }
         p.grupos.back().fim = idx + 1;
+        p.grupoAposta[ordem[idx]] = static_cast<int>(p.grupos.size()) - 1;
         p.lo.push_back(a.lo);
         p.hi.push_back(a.hi);
         p.trevos.push_back(a.trevos);
-        p.custoPorSorteio += precoDe(a.quantidade());
+        p.custoPorSorteio += p.precoAposta[ordem[idx]];
     }
+    if (p.milionaria)
+        for (Preparo::Grupo& g : p.grupos) {
+            g.premiosTrevo.resize(p.celulas);
+            for (std::size_t cel = 0; cel < p.celulas; ++cel)
+                g.premiosTrevo[cel] = checking::premiosMilionaria(
+                    g.numeros, g.trevos, static_cast<int>(cel / 8), static_cast<int>(cel % 8));
+        }
     extrasPorGrupo.resize(p.grupos.size());
     for (std::size_t g = 0; g < p.grupos.size(); ++g) {
         const int n = p.grupos[g].numeros;
@@ -282,15 +322,20 @@ void TSimularResultado::Simular(int alvo, int primeiro)
     // Month/team prizes depend on the bet's special part only, not on its hits.
     if (timeMes && m_regras) {
         std::unordered_map<std::string, int> ids;
-        for (const TLinhaMascara& a : p.apostas) {
+        p.especialAposta.assign(p.apostas.size(), -1);
+        p.premioEspecialAposta.assign(p.apostas.size(), 0);
+        for (std::size_t ia = 0; ia < p.apostas.size(); ++ia) {
+            const TLinhaMascara& a = p.apostas[ia];
             if (a.especial.empty())
                 continue;
             const auto [it, novo] = ids.emplace(toUpperPt(a.especial), static_cast<int>(ids.size()));
             if (novo)
                 p.premiosPorEspecial.push_back(0);
             const int n = a.quantidade();
-            p.premiosPorEspecial[static_cast<std::size_t>(it->second)]
-                += (m_jogo == kDiaDeSorte && n >= 8) ? m_regras->PremiacoesMes(n) : 1;
+            const std::int64_t premios = (m_jogo == kDiaDeSorte && n >= 8) ? m_regras->PremiacoesMes(n) : 1;
+            p.premiosPorEspecial[static_cast<std::size_t>(it->second)] += premios;
+            p.especialAposta[ia] = it->second;
+            p.premioEspecialAposta[ia] = premios;
         }
         p.especialSorteio.reserve(p.sorteios.size());
         for (const TLinhaMascara& s : p.sorteios) {
@@ -308,10 +353,30 @@ void TSimularResultado::Simular(int alvo, int primeiro)
     m_porcentagem = 0;
     m_processados = 0;
     m_extra = {};
+    m_valorPagoFaixa = {};
+    m_valorPagoTimeMes = 0;
+    // Hit counts below the game's tiers are counted, but are no prize to value or to list per bet.
+    m_ehFaixa = {};
+    if (p.milionaria) {
+        for (int codigo : TTrevoPremiados::kCodigos)
+            m_ehFaixa[static_cast<std::size_t>(codigo)] = true;
+    } else {
+        for (int k = std::max(0, m_premInicio); k <= std::min(99, m_premFim); ++k)
+            m_ehFaixa[static_cast<std::size_t>(k)] = true;
+        if (p.lotomania)
+            m_ehFaixa[0] = true;
+    }
+    m_premiosEstimados = 0;
+    m_resumos.clear();
+    if (m_resumo) {
+        m_resumos.resize(p.apostas.size());
+        for (std::size_t ia = 0; ia < p.apostas.size(); ++ia)
+            m_resumos[ia].linha = p.linhaAposta[ia];
+    }
     int intervalo = 0;
 
     const std::size_t nSorteios = p.sorteios.size();
-    const bool sequencial = static_cast<bool>(OnCartela) || !todasExatas;
+    const bool sequencial = static_cast<bool>(OnCartela) || !todasExatas || m_resumo;
     unsigned threads = m_threads > 0 ? static_cast<unsigned>(m_threads)
                                      : std::max(1u, std::thread::hardware_concurrency());
     if (sequencial)
@@ -361,6 +426,8 @@ void TSimularResultado::Simular(int alvo, int primeiro)
             if (!sequencial)
                 m_totalCusto += p.custoPorSorteio;
             m_premiosTimeMes += r.premiosTimeMes;
+            if (i < m_pagos.size())
+                valorizaPagos(m_pagos[i], r);
             if (r.temPremio) {
                 ++m_premiados;
                 m_maiorIntervalo = std::max(m_maiorIntervalo, intervalo);
@@ -370,8 +437,8 @@ void TSimularResultado::Simular(int alvo, int primeiro)
             }
             if (OnSorteio) {
                 const int numero = i < m_numeros.size() ? m_numeros[i] : primeiroNumero + static_cast<int>(i);
-                OnSorteio(numero, r.temPremio, p.sorteios[i].numeros, m_premInicio, m_premFim, r.contagens,
-                    r.premiosTimeMes);
+                OnSorteio(numero, r.temPremio, p.milionaria ? comTrevos(p.sorteios[i]) : p.sorteios[i].numeros,
+                    m_premInicio, m_premFim, r.contagens, r.premiosTimeMes);
             }
             if (OnProgresso) {
                 const int pct
@@ -409,46 +476,119 @@ void TSimularResultado::sorteioSequencial(
     m_extra = {};
     // A draw is always checked against every bet: a stop takes effect between draws, so the
     // draws reported are whole.
-    for (const TLinhaMascara& a : p.apostas) {
+    const int espSorteio = p.especialSorteio.empty() ? -1 : p.especialSorteio[i];
+    for (std::size_t ia = 0; ia < p.apostas.size(); ++ia) {
+        const TLinhaMascara& a = p.apostas[ia];
+        TResumoCartela* resumo = m_resumo ? &m_resumos[ia] : nullptr;
         int h = a.pontos(d);
         const int t = a.pontosTrevo(d);
+        const int n = a.quantidade();
         int faixa = h;
         if (p.milionaria) {
-            if (checking::qualificaMilionaria(h, t))
-                faixa = checking::codigoFaixa(h, t);
-            else
+            // Each simple bet of the line is a prize of its own tier; the line's own hits stand for
+            // its best one in the events.
+            const auto& grupo = p.grupos[static_cast<std::size_t>(p.grupoAposta[ia])];
+            const std::size_t cel = static_cast<std::size_t>(std::min(h, 127) * 8 + std::min(t, 7));
+            const auto& premios = grupo.premiosTrevo[cel];
+            if (premios.empty()) {
                 h = faixa = 0;
+                if (checking::passaModo(m_modo, 0, alvo)) {
+                    r.temPremio = true;
+                    r.contagens[0] += 1;
+                }
+            } else {
+                faixa = checking::codigoFaixa(premios.front().pontos, premios.front().trevos);
+            }
+            for (const checking::PremioSimples& ps : premios) {
+                const int f = checking::codigoFaixa(ps.pontos, ps.trevos);
+                if (f < 100) {
+                    acc.totais[static_cast<std::size_t>(f)] += ps.quantidade;
+                    r.todas[static_cast<std::size_t>(f)] += ps.quantidade;
+                    if (resumo && m_ehFaixa[static_cast<std::size_t>(f)])
+                        resumo->faixas[static_cast<std::size_t>(f)] += ps.quantidade;
+                }
+                acc.trevos.Adicionar(ps.pontos, ps.trevos, ps.quantidade);
+                if (checking::passaModo(m_modo, ps.pontos, alvo)) {
+                    r.temPremio = true;
+                    if (f < 100)
+                        r.contagens[static_cast<std::size_t>(f)] += ps.quantidade;
+                }
+            }
+        } else {
+            if (h > 0 && faixa < 100) {
+                acc.totais[static_cast<std::size_t>(faixa)] += 1;
+                r.todas[static_cast<std::size_t>(faixa)] += 1;
+                if (resumo && m_ehFaixa[static_cast<std::size_t>(faixa)])
+                    resumo->faixas[static_cast<std::size_t>(faixa)] += 1;
+            }
+            if (checking::passaModo(m_modo, h, alvo)) {
+                r.temPremio = true;
+                if (faixa < 100)
+                    r.contagens[static_cast<std::size_t>(faixa)] += 1;
+            }
         }
-        if (h > 0 && faixa < 100) {
-            acc.totais[static_cast<std::size_t>(faixa)] += 1;
-            if (p.milionaria)
-                acc.trevos.Adicionar(h, t);
-        }
-        const int n = a.quantidade();
-        if (m_jogo != kPersonalizado) {
-            const auto it = m_precos.find(n);
-            if (it != m_precos.end())
-                m_totalCusto += it->second;
-        }
+        m_totalCusto += p.precoAposta[ia];
         if (OnCartela)
             OnCartela(n, h, m_jogo, a.especial, d.especial);
         if (m_regras) {
-            if (p.lotomania && h == 0)
+            if (p.lotomania && h == 0) {
                 AdicionarPremio(0, 1);
+                if (resumo)
+                    resumo->faixas[0] += 1;
+            }
             if (n <= kMaxNumeros && h <= kMaxPontos)
-                for (const TPremioExtra& e : p.extras[static_cast<std::size_t>(n * (kMaxPontos + 1) + h)])
+                for (const TPremioExtra& e : p.extras[static_cast<std::size_t>(n * (kMaxPontos + 1) + h)]) {
                     AdicionarPremio(e.faixa, e.quantidade);
-        }
-        if (checking::passaModo(m_modo, h, alvo)) {
-            r.temPremio = true;
-            if (faixa < 100)
-                r.contagens[static_cast<std::size_t>(faixa)] += 1;
+                    if (resumo && e.faixa >= 0 && e.faixa < 100 && m_ehFaixa[static_cast<std::size_t>(e.faixa)])
+                        resumo->faixas[static_cast<std::size_t>(e.faixa)] += e.quantidade;
+                }
+            if (resumo && espSorteio >= 0 && !p.especialAposta.empty() && p.especialAposta[ia] == espSorteio)
+                resumo->timeMes += p.premioEspecialAposta[ia];
         }
     }
     fechaSorteio(m_extra, alvo, acc, r);
     m_extra = {};
-    const int esp = p.especialSorteio.empty() ? -1 : p.especialSorteio[i];
-    r.premiosTimeMes = esp >= 0 ? p.premiosPorEspecial[static_cast<std::size_t>(esp)] : 0;
+    r.premiosTimeMes = espSorteio >= 0 ? p.premiosPorEspecial[static_cast<std::size_t>(espSorteio)] : 0;
+}
+
+void TSimularResultado::valorizaPagos(const TPremiosConcurso& pagos, const ResultadoSorteio& r)
+{
+    for (std::size_t k = 0; k < 100; ++k) {
+        const std::int64_t q = r.todas[k];
+        if (q <= 0 || !m_ehFaixa[k])
+            continue;
+        double valor = pagos.valores[k];
+        if (valor <= 0) {
+            valor = m_estimativa[k];
+            m_premiosEstimados += q;
+        }
+        m_valorPagoFaixa[k] += static_cast<long double>(q) * valor;
+    }
+    if (r.premiosTimeMes > 0) {
+        double valor = pagos.timeMes;
+        if (valor <= 0) {
+            valor = m_estimativaTimeMes;
+            m_premiosEstimados += r.premiosTimeMes;
+        }
+        m_valorPagoTimeMes += static_cast<long double>(r.premiosTimeMes) * valor;
+    }
+}
+
+long double TSimularResultado::ValorPago() const
+{
+    long double total = m_valorPagoTimeMes;
+    for (long double v : m_valorPagoFaixa)
+        total += v;
+    return total;
+}
+
+std::vector<TResumoCartela> TSimularResultado::ResumoCartelas() const
+{
+    std::vector<TResumoCartela> out;
+    for (const TResumoCartela& c : m_resumos)
+        if (c.timeMes > 0 || std::any_of(c.faixas.begin(), c.faixas.end(), [](std::int64_t v) { return v > 0; }))
+            out.push_back(c);
+    return out;
 }
 
 } // namespace vtx

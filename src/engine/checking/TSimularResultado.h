@@ -24,12 +24,27 @@ class TPremiacaoCustomizada;
 
 using TContagens = std::array<std::int64_t, 100>;
 
+// The prizes one stored contest actually paid, by tier code (as the prize table), and its month or
+// team prize; 0 where nobody won the tier.
+struct TPremiosConcurso {
+    std::array<double, 100> valores {};
+    double timeMes = 0;
+};
+
+// The prizes one bet line won over a whole run, by tier code, and its month/team prizes.
+struct TResumoCartela {
+    int linha = 0; // 1-based line of the bet list
+    TContagens faixas {};
+    std::int64_t timeMes = 0;
+};
+
 class TSimularResultado {
 public:
     using EventoInicio = std::function<void()>;
     using EventoCartela = std::function<void(int numeros, int pontos, int jogo,
         const std::string& especialAposta, const std::string& especialSorteio)>;
-    // (draw number, has prize, the draw's numbers part, prem_inicio, prem_fim, the prizes of the
+    // (draw number, has prize, the draw's numbers part (+Milionária: with " | " and its trevos),
+    // prem_inicio, prem_fim, the prizes of the
     // draw that satisfy the search mode, month/team prizes of the draw from the built-in rules)
     using EventoSorteio = std::function<void(int numero, bool temPremio, const std::string& dezenas,
         int premInicio, int premFim, const TContagens& contagens, std::int64_t premiosTimeMes)>;
@@ -51,6 +66,19 @@ public:
     void DefinirRegras(const TPremiacaoCustomizada* premiacao) { m_regras = premiacao; }
     // Worker threads; 0 (default) uses every core.
     void DefinirThreads(int threads) { m_threads = threads; }
+    // Values every prize with what its contest paid (one entry per draw, in draw order) instead of
+    // one table for all draws. A tier nobody won in the contest has no paid value; it is valued with
+    // `estimativa` (and `estimativaTimeMes`) and counted in PremiosEstimados.
+    void DefinirPremiosPagos(std::vector<TPremiosConcurso> porSorteio, const std::array<double, 100>& estimativa,
+        double estimativaTimeMes)
+    {
+        m_pagos = std::move(porSorteio);
+        m_estimativa = estimativa;
+        m_estimativaTimeMes = estimativaTimeMes;
+    }
+    // Keeps the prizes of every bet line (ResumoCartelas); the run then visits every bet-draw pair
+    // in order on the calling thread.
+    void DefinirResumoPorCartela(bool sim) { m_resumo = sim; }
 
     std::vector<std::string>& Cartelas() { return m_cartelas; }
     // One draw per line; Timemania, Dia de Sorte and +Milionária: numbers " | " special part.
@@ -76,6 +104,15 @@ public:
     // Month/team prizes of the whole run, from the built-in rules.
     std::int64_t PremiosTimeMes() const { return m_premiosTimeMes; }
     const TContagens& Totais() const { return m_totais; }
+    // With paid prizes: the money of the run, by tier and in all (month/team prizes included), and
+    // how many prizes fell in a tier its contest did not pay.
+    bool ComPremiosPagos() const { return !m_pagos.empty(); }
+    const std::array<long double, 100>& ValorPagoPorFaixa() const { return m_valorPagoFaixa; }
+    long double ValorPagoTimeMes() const { return m_valorPagoTimeMes; }
+    long double ValorPago() const;
+    std::int64_t PremiosEstimados() const { return m_premiosEstimados; }
+    // The bets that won something, in list order, with what they won (DefinirResumoPorCartela).
+    std::vector<TResumoCartela> ResumoCartelas() const;
     TTrevoPremiados& Trevos() { return m_trevos; }
     int jogo() const { return m_jogo; }
     int sorteio() const { return m_sorteio; }
@@ -94,6 +131,7 @@ private:
     void calculaSorteio(
         const Preparo& p, std::size_t i, int alvo, Acumulador& acc, ResultadoSorteio& r) const;
     void sorteioSequencial(const Preparo& p, std::size_t i, int alvo, Acumulador& acc, ResultadoSorteio& r);
+    void valorizaPagos(const TPremiosConcurso& pagos, const ResultadoSorteio& r);
     void fechaSorteio(
         const std::array<std::int64_t, 100>& extra, int alvo, Acumulador& acc, ResultadoSorteio& r) const;
 
@@ -118,6 +156,15 @@ private:
     int m_premFim = 0;
     const TPremiacaoCustomizada* m_regras = nullptr;
     int m_threads = 0;
+    std::vector<TPremiosConcurso> m_pagos;
+    std::array<double, 100> m_estimativa {};
+    double m_estimativaTimeMes = 0;
+    std::array<long double, 100> m_valorPagoFaixa {};
+    long double m_valorPagoTimeMes = 0;
+    std::int64_t m_premiosEstimados = 0;
+    bool m_resumo = false;
+    std::array<bool, 100> m_ehFaixa {}; // the game's prize tiers
+    std::vector<TResumoCartela> m_resumos;
 };
 
 } // namespace vtx

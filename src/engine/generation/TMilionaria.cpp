@@ -40,11 +40,13 @@ std::string joined(std::vector<std::string> parts)
 
 } // namespace
 
-std::int64_t TMilionaria::cards(int chosenNumbers, int chosenTrevos, int k, bool randomTrevos, int cardSize)
+std::int64_t TMilionaria::cards(
+    int chosenNumbers, int chosenTrevos, int k, bool randomTrevos, int cardSize, int trevosPerCard)
 {
     const std::int64_t numbers = choose(chosenNumbers + k - cardSize, k);
-    const std::int64_t pairs = !randomTrevos && chosenTrevos >= 3 ? choose(chosenTrevos, 2) : 1;
-    return numbers * pairs;
+    const std::int64_t sets
+        = !randomTrevos && chosenTrevos > trevosPerCard ? choose(chosenTrevos, trevosPerCard) : 1;
+    return numbers * sets;
 }
 
 GenResult TMilionaria::generate(const MilionariaParams& params, Progress& progress, Random& rng)
@@ -54,13 +56,24 @@ GenResult TMilionaria::generate(const MilionariaParams& params, Progress& progre
     const std::vector<std::string> trevos = tokensOf(params.trevos);
     if (int(numbers.size()) < params.cardSize + 1)
         return refused("Dezenas", "Selecione pelos menos " + std::to_string(params.cardSize + 1) + " dezenas");
-    if (trevos.size() < 2)
-        return refused("Trevos", "Selecione pelos menos dois trevos");
+    const int perCard = std::max(2, params.trevosPerCard);
+    if (int(trevos.size()) < perCard)
+        return refused("Trevos",
+            perCard == 2 ? std::string("Selecione pelos menos dois trevos")
+                         : "Selecione pelos menos " + std::to_string(perCard) + " trevos");
 
+    // Every set of perCard trevos, in the order of the chosen ones.
     std::vector<std::string> pairs;
-    for (std::size_t a = 0; a < trevos.size(); ++a)
-        for (std::size_t b = a + 1; b < trevos.size(); ++b)
-            pairs.push_back(trevos[a] + " " + trevos[b]);
+    {
+        TComboSet sets;
+        sets.Setup(perCard, int(trevos.size()), 0);
+        while (sets.Next()) {
+            std::string set;
+            for (int i = 1; i <= sets.K(); ++i)
+                set += (set.empty() ? "" : " ") + trevos[std::size_t(sets.Selected(i) - 1)];
+            pairs.push_back(set);
+        }
+    }
 
     // The fixed numbers leave the varying ones in board order.
     std::vector<std::string> fixed;
@@ -75,7 +88,7 @@ GenResult TMilionaria::generate(const MilionariaParams& params, Progress& progre
     const int k = params.k;
     const int n = int(numbers.size());
     const std::int64_t total = cards(int(numbers.size() + fixed.size()), int(trevos.size()), k,
-        params.randomTrevos, params.cardSize);
+        params.randomTrevos, params.cardSize, perCard);
     progress.begin(total);
     if (k < 1 || k > n)
         return result;
@@ -94,17 +107,16 @@ GenResult TMilionaria::generate(const MilionariaParams& params, Progress& progre
             part.push_back(numbers[std::size_t(combos.Selected(i) - 1)]);
         const std::string numbersPart = joined(part);
         if (params.randomTrevos) {
-            std::string pair = trevos[0] + " " + trevos[1];
-            if (trevos.size() > 2) {
+            std::string pair = pairs.front();
+            if (int(trevos.size()) > perCard) {
                 std::vector<std::string> from = trevos;
-                std::vector<std::string> two;
-                for (int i = 0; i < 2; ++i) {
+                std::vector<std::string> some;
+                for (int i = 0; i < perCard; ++i) {
                     const std::size_t at = std::size_t(rng.below(from.size()));
-                    two.push_back(from[at]);
+                    some.push_back(from[at]);
                     from.erase(from.begin() + std::ptrdiff_t(at));
                 }
-                std::sort(two.begin(), two.end()); // single digits: text order is number order
-                pair = two[0] + " " + two[1];
+                pair = joined(some); // single digits: text order is number order
             }
             result.lines.push_back(numbersPart + " | " + pair + " ");
         } else {

@@ -178,7 +178,7 @@ const std::vector<GoldenCase>& goldenCases()
             { "01 02 03 04 05 06 | 1 2", "01 02 03 30 31 32 | 4 5", "01 02 03 04 40 41 | 4 5" },
             "01 02 03 04 10 20 | 1 3", 5, 2, "", false, 0, 2, 6, { { 6, 6.0 } }, { { 41, 100 }, { 62, 1e8 } },
             "   CARTELAS PREMIADAS\n   ==================\n\n"
-            "   04 Pontos Na Cartela 00000001\n   04 Pontos Na Cartela 00000003\n\n\n"
+            "   04 Pontos + 1 Trevo Na Cartela 00000001\n   04 Pontos + 0 Trevos Na Cartela 00000003\n\n\n"
             "   RESUMO GERAL DAS PREMIAÇÕES\n   ===========================\n\n"
             "   00000000 Cartelas com 06 Pontos com trevo com 2 pontos        => R$ 0,00\n"
             "   00000000 Cartelas com 06 Pontos com trevo com 1 ponto ou zero => R$ 0,00\n"

@@ -166,3 +166,40 @@ TEST(Milionaria, Refusals)
     EXPECT_EQ(r.messages[0].titulo, "Trevos");
     EXPECT_EQ(r.messages[0].texto, "Selecione pelos menos dois trevos");
 }
+
+// Multiple-bet cards: 8 numbers and 3 trevos per card, every set of 3 of the 4 chosen trevos.
+TEST(Milionaria, MultipleBetCards)
+{
+    EXPECT_EQ(TMilionaria::cards(9, 4, 8, false, 8, 3), 36); // C(9,8) x C(4,3)
+    EXPECT_EQ(TMilionaria::cards(9, 4, 8, true, 8, 3), 9);
+    EXPECT_EQ(TMilionaria::cards(12, 6, 12, false, 12, 6), 1);
+
+    NullProgress progress;
+    Random rng(5);
+    MilionariaParams p;
+    p.numbers = "01 05 12 20 33 41 47 50 02";
+    p.trevos = "1 3 4 6";
+    p.k = 8;
+    p.cardSize = 8;
+    p.trevosPerCard = 3;
+    GenResult r = TMilionaria::generate(p, progress, rng);
+    ASSERT_TRUE(r.ok());
+    ASSERT_EQ(r.lines.size(), 36u);
+    EXPECT_EQ(r.lines[0], "01 05 12 20 33 41 47 50 | 1 3 4 ");
+    EXPECT_EQ(r.lines[3], "01 05 12 20 33 41 47 50 | 3 4 6 ");
+    EXPECT_EQ(std::set<std::string>(r.lines.begin(), r.lines.end()).size(), 36u);
+
+    p.randomTrevos = true;
+    r = TMilionaria::generate(p, progress, rng);
+    ASSERT_EQ(r.lines.size(), 9u);
+    for (const std::string& line : r.lines) {
+        const auto bar = line.find(" | ");
+        EXPECT_EQ(bar, 8u * 3 - 1) << line; // eight numbers
+        EXPECT_EQ(line.size(), bar + 3 + 6) << line; // three trevos
+    }
+
+    p.trevos = "1 3";
+    r = TMilionaria::generate(p, progress, rng);
+    EXPECT_EQ(r.status, GenStatus::Refused);
+    EXPECT_EQ(r.messages[0].texto, "Selecione pelos menos 3 trevos");
+}

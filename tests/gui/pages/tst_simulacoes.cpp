@@ -12,6 +12,7 @@
 #include "support/FakeServices.h"
 #include "support/ShellDataRoot.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -153,6 +154,49 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("   Acerto nas Simulações: 2")));
         QVERIFY(lines.contains(QStringLiteral("   Maior Intervalo Sem Premiações: 1")));
         QVERIFY(lines.contains(QStringLiteral("   Porcentagem de Acerto: 66,67%")));
+    }
+
+    // "Os dois sorteios" with the prizes each contest paid: one run over both draws, each prize at
+    // what its draw paid, the bet paid once, and what the bet won in the per-bet summary.
+    void duplaSenaBothDrawsWithPaidPrizes()
+    {
+        {
+            auto db = Database::connection(Database::kMain);
+            ContestRow first = megaContest(7101, "01 02 03 04 40 41");
+            first.table = std::string(gameTable(kDuplaSena, 1));
+            first.prem[4] = 150.5;
+            ContestRow second = megaContest(7101, "01 02 03 30 31 32");
+            second.table = std::string(gameTable(kDuplaSena, 2));
+            second.prem[3] = 7.25;
+            ResultsWriter::upsert(db, { first, second });
+        }
+        SimulacoesPage page;
+        selectGame(&page, "Dupla Sena");
+        auto* ambos = child<QRadioButton>(&page, "RzRdDuplaSenaAmbosSim");
+        QVERIFY(ambos->isVisibleTo(&page));
+        ambos->setChecked(true);
+        auto* pagos = child<QCheckBox>(&page, "simulacoes_check_premiospagos");
+        QVERIFY(pagos->isVisibleTo(&page));
+        pagos->setChecked(true);
+        child<QSpinBox>(&page, "concurso_inicio_base")->setValue(7101);
+        child<QSpinBox>(&page, "concurso_fim_base")->setValue(7101);
+        importBets(page, "01 02 03 04 05 06\r\n");
+        QVERIFY(page.jgos_simulacaoes_gerarExecute());
+        QCOMPARE(fakes->messenger.count(), 0);
+        const QStringList lines = child<BetEditor>(&page, "simulacoes_memo")->lineList();
+        const QString all = lines.join(QLatin1Char('\n'));
+        QVERIFY2(lines.contains(QStringLiteral("   SIMULACAO: 00007101 - 2º SORTEIO")), qPrintable(all));
+        QVERIFY2(lines.contains(QStringLiteral("   00000001 Cartelas com 04 Pontos => R$ 150,50")), qPrintable(all));
+        QVERIFY(lines.contains(QStringLiteral("   00000001 Cartelas com 03 Pontos => R$ 7,25")));
+        QVERIFY(lines.contains(QStringLiteral("   TOTAL DA PREMIAÇÃO: R$ 157,75")));
+        QVERIFY(lines.contains(QStringLiteral("     VALOR TOTAL JOGO: R$ 3,00")));
+        QVERIFY(lines.contains(QStringLiteral("   Cartela 1: 1 quadra, 1 terno")));
+        QVERIFY(lines.contains(QStringLiteral("   Total de Simulações: 1")));
+
+        // Another game has neither option's Dupla Sena choice.
+        selectGame(&page, "Mega Sena");
+        QVERIFY(!ambos->isVisibleTo(&page));
+        QVERIFY(!ambos->isChecked());
     }
 
     void duplaSenaSecondDraw()

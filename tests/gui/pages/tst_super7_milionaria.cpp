@@ -133,6 +133,35 @@ private Q_SLOTS:
         QCOMPARE(memo->lineCount(), 28);
     }
 
+    // Cards of 7 numbers and 3 trevos are multiple bets, priced as the 21 simple bets each holds.
+    void milionariaMultipleBetCardsAndPrice()
+    {
+        MilionariaPage page;
+        auto* dezenas = child<QSpinBox>(&page, "SpnDezenasML");
+        auto* trevos = child<QSpinBox>(&page, "SpnTrevosML");
+        QCOMPARE(dezenas->minimum(), 6);
+        QCOMPARE(dezenas->maximum(), 12);
+        QCOMPARE(trevos->minimum(), 2);
+        QCOMPARE(trevos->maximum(), 6);
+        for (const char* cell : { "RzPnDz01", "RzPnDz05", "RzPnDz12", "RzPnDz20", "RzPnDz33", "RzPnDz41",
+                 "RzPnDz47", "RzPnDz50", "RzPnTv1", "RzPnTv3", "RzPnTv4", "RzPnTv6" })
+            click(&page, cell);
+        dezenas->setValue(7);
+        trevos->setValue(3);
+        auto* k = child<QSpinBox>(&page, "SpnFechamentoML");
+        QCOMPARE(k->maximum(), 7);
+        k->setValue(7);
+        // C(8,7) numbers x C(4,3) trevo sets; each card C(7,6) x C(3,2) x R$ 6,00 = R$ 126,00.
+        QCOMPARE(text(&page, "LblTotalCartaoML"), QStringLiteral("Total Cartão: 32"));
+        QCOMPARE(text(&page, "LblValorML"), QStringLiteral("Total R$: 4032,00"));
+        click(&page, "PngBitBtn8");
+        auto* memo = child<BetEditor>(&page, "memo_milionaria");
+        QCOMPARE(memo->lineCount(), 32);
+        QCOMPARE(memo->lineText(0).trimmed(), QStringLiteral("01 05 12 20 33 41 47 | 1 3 4"));
+        dezenas->setValue(6);
+        QCOMPARE(k->maximum(), 6);
+    }
+
     void conferirHandsTheCardsToConferencia()
     {
         Tvantrix_principal w;

@@ -2,6 +2,7 @@
 #include "gui/main/WorkspaceKeys.h"
 
 #include "core/catalog/Games.h"
+#include "core/catalog/MilionariaAposta.h"
 #include "engine/generation/TMilionaria.h"
 #include "gui/editor/BetEditor.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
@@ -18,13 +19,13 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace vtx::gui {
 
 namespace {
 
-constexpr int kCardNumbers = 6;
 
 QLabel* namedLabel(QWidget* parent, const char* name)
 {
@@ -56,6 +57,15 @@ MilionariaPage::MilionariaPage(QWidget* parent)
     m_fechamento = new QSpinBox(this);
     m_fechamento->setObjectName(QStringLiteral("SpnFechamentoML"));
     SpecialGameSupport::setClosureLimits(m_fechamento, kMilionaria, false);
+    m_fechamentoFim = m_fechamento->maximum();
+    m_dezenas = new QSpinBox(this);
+    m_dezenas->setObjectName(QStringLiteral("SpnDezenasML"));
+    m_dezenas->setRange(milionaria::kDezenasMin, milionaria::kDezenasMax);
+    m_dezenas->setToolTip(QStringLiteral("Dezenas de cada cartão: de 6 a 12 (acima de 6, aposta múltipla)"));
+    m_trevos = new QSpinBox(this);
+    m_trevos->setObjectName(QStringLiteral("SpnTrevosML"));
+    m_trevos->setRange(milionaria::kTrevosMin, milionaria::kTrevosMax);
+    m_trevos->setToolTip(QStringLiteral("Trevos de cada cartão: de 2 a 6 (acima de 2, aposta múltipla)"));
     auto* tipo = new QGroupBox(QStringLiteral("Tipo de Fechamento"), this);
     tipo->setObjectName(QStringLiteral("RzRdGrpFechamento"));
     m_tipo = new QButtonGroup(tipo);
@@ -85,6 +95,13 @@ MilionariaPage::MilionariaPage(QWidget* parent)
     spinRow->addWidget(m_fechamento);
     spinRow->addStretch(1);
     side->addLayout(spinRow);
+    auto* shapeRow = new QHBoxLayout;
+    shapeRow->addWidget(new QLabel(QStringLiteral("Dezenas por Cartão"), this));
+    shapeRow->addWidget(m_dezenas);
+    shapeRow->addWidget(new QLabel(QStringLiteral("Trevos por Cartão"), this));
+    shapeRow->addWidget(m_trevos);
+    shapeRow->addStretch(1);
+    side->addLayout(shapeRow);
     side->addWidget(tipo);
     side->addWidget(m_total);
     side->addWidget(m_cartoes);
@@ -105,6 +122,11 @@ MilionariaPage::MilionariaPage(QWidget* parent)
     connect(m_board, &TFormLayoutML::EventoDzTotalSelecionado, this, &MilionariaPage::atualizarTotais);
     connect(m_board, &TFormLayoutML::EventoSelecaoTrevos, this, &MilionariaPage::atualizarTotais);
     connect(m_fechamento, &QSpinBox::valueChanged, this, &MilionariaPage::atualizarTotais);
+    connect(m_dezenas, &QSpinBox::valueChanged, this, [this] {
+        ajustarFechamento();
+        atualizarTotais();
+    });
+    connect(m_trevos, &QSpinBox::valueChanged, this, &MilionariaPage::atualizarTotais);
     connect(m_tipo, &QButtonGroup::idClicked, this, &MilionariaPage::atualizarTotais);
     connect(m_gerar, &QPushButton::clicked, this, &MilionariaPage::PngBitBtn8Click);
     connect(limpar, &QPushButton::clicked, this, &MilionariaPage::PngBitBtn5Click);
@@ -124,15 +146,23 @@ bool MilionariaPage::randomTrevos() const
     return m_tipo->checkedId() == 1;
 }
 
+void MilionariaPage::ajustarFechamento()
+{
+    // A card of n numbers can vary all n of them; the simple card keeps the settings' limits.
+    m_fechamento->setMaximum(std::max(m_fechamentoFim, m_dezenas->value()));
+}
+
 void MilionariaPage::atualizarTotais()
 {
     const int numbers = int(m_board->numbers().size());
     m_total->setText(QStringLiteral("Total Selecionada(s): %1").arg(numbers));
-    const std::int64_t cards = TMilionaria::cards(
-        numbers, int(m_board->trevos().size()), m_fechamento->value(), randomTrevos(), kCardNumbers);
+    const std::int64_t cards = TMilionaria::cards(numbers, int(m_board->trevos().size()), m_fechamento->value(),
+        randomTrevos(), m_dezenas->value(), m_trevos->value());
     m_cartoes->setText(QStringLiteral("Total Cartão: %1").arg(cards));
-    m_valor->setText(QStringLiteral("Total R$: ")
-        + plainMoney(double(cards) * SpecialGameSupport::price(kMilionaria, kCardNumbers)));
+    // Each card costs the simple bets it holds.
+    const double card = milionaria::preco(
+        SpecialGameSupport::price(kMilionaria, milionaria::kDezenasMin), m_dezenas->value(), m_trevos->value());
+    m_valor->setText(QStringLiteral("Total R$: ") + plainMoney(double(cards) * card));
 }
 
 void MilionariaPage::PngBitBtn8Click()
@@ -142,7 +172,8 @@ void MilionariaPage::PngBitBtn8Click()
     params.trevos = m_board->trevosText().toStdString();
     params.randomTrevos = randomTrevos();
     params.k = m_fechamento->value();
-    params.cardSize = kCardNumbers;
+    params.cardSize = m_dezenas->value();
+    params.trevosPerCard = m_trevos->value();
     m_memo->setWordWrap(false);
     const auto run = GamePageSupport::runGenerator(this, QStringLiteral("Conferindo Cartelas. Aguarde ..."),
         [&](vtx::Progress& p) { return TMilionaria::generate(params, p); });
@@ -172,6 +203,8 @@ void MilionariaPage::saveWorkspace(vtx::IniDocument& doc) const
     w.text("dezenas", QStringLiteral("%1 | %2").arg(m_board->numbersText(), m_board->trevosText()));
     w.control("total_fechamento", m_fechamento);
     w.integer("tipo_fechamento", m_tipo->checkedId());
+    w.control("dezenas_cartao", m_dezenas);
+    w.control("trevos_cartao", m_trevos);
 }
 
 void MilionariaPage::loadWorkspace(const vtx::IniDocument& doc, int code)
@@ -182,6 +215,8 @@ void MilionariaPage::loadWorkspace(const vtx::IniDocument& doc, int code)
     const WorkspaceReader r(doc, "MILIONÁRIA", code);
     if (QAbstractButton* kind = m_tipo->button(r.integer("tipo_fechamento", 0)))
         kind->setChecked(true);
+    m_dezenas->setValue(r.integer("dezenas_cartao", milionaria::kDezenasMin));
+    m_trevos->setValue(r.integer("trevos_cartao", milionaria::kTrevosMin));
     m_fechamento->setValue(r.integer("total_fechamento", 2));
     m_board->choose(r.text("dezenas"));
     atualizarTotais();
@@ -191,6 +226,8 @@ void MilionariaPage::resetWorkspace()
 {
     m_board->clear();
     m_memo->clear();
+    m_dezenas->setValue(milionaria::kDezenasMin);
+    m_trevos->setValue(milionaria::kTrevosMin);
     m_fechamento->setValue(2);
     m_tipo->button(0)->setChecked(true);
     atualizarTotais();
@@ -198,7 +235,8 @@ void MilionariaPage::resetWorkspace()
 
 bool MilionariaPage::differsFromStart() const
 {
-    return !m_board->numbers().isEmpty() || m_fechamento->value() != 2 || m_tipo->checkedId() != 0;
+    return !m_board->numbers().isEmpty() || m_fechamento->value() != 2 || m_tipo->checkedId() != 0
+        || m_dezenas->value() != milionaria::kDezenasMin || m_trevos->value() != milionaria::kTrevosMin;
 }
 
 } // namespace vtx::gui

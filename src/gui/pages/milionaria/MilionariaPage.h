@@ -12,7 +12,8 @@ namespace vtx::gui {
 class TFormLayoutML;
 
 // "+ Milionária": numbers and trevos chosen on the card are closed into cards in the page's editor,
-// every card with a pair of trevos (all pairs, or one drawn at random).
+// every card with a set of trevos (all sets, or one drawn at random). A card takes 6 to 12 numbers
+// and 2 to 6 trevos: beyond 6 + 2 it is a multiple bet, priced as the simple bets it holds.
 class MilionariaPage : public ModulePage {
     Q_OBJECT
 public:
@@ -36,9 +37,14 @@ public:
 
 private:
     bool randomTrevos() const;
+    // "Fechamento" up to the card's numbers.
+    void ajustarFechamento();
 
     TFormLayoutML* m_board;
     QSpinBox* m_fechamento;
+    int m_fechamentoFim = 6; // the settings' upper limit of "Fechamento"
+    QSpinBox* m_dezenas; // numbers per card: 6 .. 12
+    QSpinBox* m_trevos; // trevos per card: 2 .. 6
     QButtonGroup* m_tipo;
     QLabel* m_total;
     QLabel* m_cartoes;

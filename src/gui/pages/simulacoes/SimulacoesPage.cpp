@@ -3,6 +3,7 @@
 
 #include "core/betline/BetLine.h"
 #include "core/catalog/Games.h"
+#include "core/catalog/TInfoJogo.h"
 #include "core/random/Random.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
@@ -22,10 +23,12 @@
 #include "gui/services/TLoadingWait.h"
 #include "store/db/Database.h"
 #include "store/db/StoreError.h"
+#include "store/results/PaidPrizes.h"
 #include "store/results/ResultsLimits.h"
 #include "store/results/TDBResultadoLoterias.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
@@ -38,6 +41,8 @@
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QToolButton>
+
+#include <map>
 
 namespace vtx::gui {
 
@@ -78,9 +83,12 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     m_arqJogo->setReadOnly(true);
     m_dupla1 = named(new QRadioButton(QStringLiteral("1º Sorteio"), this), "RzRdDuplaSena1Sim");
     m_dupla2 = named(new QRadioButton(QStringLiteral("2º Sorteio"), this), "RzRdDuplaSena2Sim");
+    m_duplaAmbos = named(new QRadioButton(QStringLiteral("Os dois sorteios"), this), "RzRdDuplaSenaAmbosSim");
+    m_duplaAmbos->setToolTip(QStringLiteral("Cada concurso conta os dois sorteios; cada aposta é paga uma vez"));
     auto* duplaGroup = new QButtonGroup(this);
     duplaGroup->addButton(m_dupla1);
     duplaGroup->addButton(m_dupla2);
+    duplaGroup->addButton(m_duplaAmbos);
     m_dupla1->setChecked(true);
     m_base = named(
         new QRadioButton(QStringLiteral("Base de Resultados"), this), "simulacoes_check_baseresultados");
@@ -104,6 +112,12 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     m_tipoBusca->addItems({ QStringLiteral("Igual (=)"), QStringLiteral("Maior igual (=>)") });
     m_valorBusca = named(new QSpinBox(this), "simulacoes_valorbusca");
     m_simularButton = named(new QPushButton(QStringLiteral("Simular"), this), "simulacao_botaogerar");
+    m_pagos = named(new QCheckBox(QStringLiteral("Prêmios pagos em cada concurso"), this), "simulacoes_check_premiospagos");
+    m_pagos->setToolTip(QStringLiteral(
+        "Valoriza cada prêmio com o que o concurso pagou, em vez da estimativa de hoje (só na Base de Resultados)"));
+    m_resumo = named(new QCheckBox(QStringLiteral("Resumo por cartela"), this), "simulacoes_check_resumo");
+    m_resumo->setToolTip(QStringLiteral("O que cada cartela ganhou na simulação (até 5.000 cartelas)"));
+    m_resumo->setChecked(true);
 
     auto* form = new QGridLayout;
     int row = 0;
@@ -111,6 +125,7 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     form->addWidget(m_selector, row, 1);
     form->addWidget(m_dupla1, row, 2);
     form->addWidget(m_dupla2, row, 3);
+    form->addWidget(m_duplaAmbos, row, 4);
     ++row;
     form->addWidget(new QLabel(QStringLiteral("Arquivo:"), this), row, 0);
     form->addWidget(m_arqJogo, row, 1, 1, 3);
@@ -122,6 +137,9 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     form->addWidget(new QLabel(QStringLiteral("Fim"), this), row, 3);
     form->addWidget(m_fim, row, 4);
     form->addWidget(m_todos, row, 5);
+    ++row;
+    // Under the contest range it values: shown with "Base de Resultados" only.
+    form->addWidget(m_pagos, row, 1, 1, 4);
     ++row;
     form->addWidget(m_simular, row, 0);
     form->addWidget(new QLabel(QStringLiteral("Qtde Jogos"), this), row, 1);
@@ -137,6 +155,7 @@ SimulacoesPage::SimulacoesPage(QWidget* parent)
     form->addWidget(new QLabel(QStringLiteral("Tipo de Busca:"), this), row, 0);
     form->addWidget(m_tipoBusca, row, 1);
     form->addWidget(m_valorBusca, row, 2);
+    form->addWidget(m_resumo, row, 3, 1, 2);
     form->addWidget(m_simularButton, row, 5);
     form->setColumnStretch(1, 1);
     pageLayout()->addLayout(form);
@@ -174,6 +193,9 @@ void SimulacoesPage::jogos_simulacoes_selecaoExecute()
     const bool dupla = game == kDuplaSena;
     m_dupla1->setVisible(dupla);
     m_dupla2->setVisible(dupla);
+    m_duplaAmbos->setVisible(dupla);
+    if (!dupla && m_duplaAmbos->isChecked())
+        m_dupla1->setChecked(true);
     m_memo->clear();
     m_arqJogo->clear();
     m_pool->clear();
@@ -199,9 +221,13 @@ void SimulacoesPage::aplicarOrigemSorteios()
              static_cast<QWidget*>(m_poolButton), static_cast<QWidget*>(m_dzCartao),
              static_cast<QWidget*>(m_txtButton) })
         w->setEnabled(!base);
-    for (QWidget* w :
-        { static_cast<QWidget*>(m_inicio), static_cast<QWidget*>(m_fim), static_cast<QWidget*>(m_todos) })
+    for (QWidget* w : { static_cast<QWidget*>(m_inicio), static_cast<QWidget*>(m_fim),
+             static_cast<QWidget*>(m_todos), static_cast<QWidget*>(m_pagos) })
         w->setVisible(base);
+    // Both Dupla Sena draws are the draws of stored contests.
+    m_duplaAmbos->setEnabled(base);
+    if (!base && m_duplaAmbos->isChecked())
+        m_dupla1->setChecked(true);
     if (!base)
         return;
     ContestBounds bounds;
@@ -262,6 +288,12 @@ void SimulacoesPage::simulacoes_btdezenasClick()
         m_pool->setText(pick.numbers.trimmed());
 }
 
+bool SimulacoesPage::bothDraws() const
+{
+    return GamePageSupport::gameOf(m_selector) == kDuplaSena && m_duplaAmbos->isChecked()
+        && m_base->isChecked() && m_base->isEnabled();
+}
+
 bool SimulacoesPage::validate(bool fromFile)
 {
     if (m_arqJogo->text().isEmpty()) {
@@ -315,19 +347,35 @@ bool SimulacoesPage::jgos_simulacaoes_gerarExecute()
             this, QStringLiteral("Apostas inválidas"), GamePageSupport::qs(betError.mensagem), MsgKind::Notice);
         return false;
     }
-    const int draw = *game == kDuplaSena ? (m_dupla1->isChecked() ? 1 : 2) : 0;
+    const bool ambos = bothDraws();
+    const int draw = *game == kDuplaSena ? (m_dupla2->isChecked() ? 2 : 1) : 0;
     const bool base = m_base->isChecked() && m_base->isEnabled();
+    const bool pagos = base && m_pagos->isChecked() && *game != kPersonalizado;
 
     std::vector<std::string> draws;
+    std::vector<std::string> draws2; // the second Dupla Sena draw of the same contests
     std::vector<int> numbers;
     try {
         if (base) {
-            TDBResultadoLoterias reader(*game, draw == 2 ? 2 : 1, resultsFile());
-            for (const TInfoSorteio& s : reader.ReadRange(m_inicio->value(), m_fim->value())) {
-                if (s.concurso == 0)
+            auto read = [&](int which) {
+                std::map<int, std::string> out;
+                TDBResultadoLoterias reader(*game, which, resultsFile());
+                for (const TInfoSorteio& s : reader.ReadRange(m_inicio->value(), m_fim->value()))
+                    if (s.concurso != 0)
+                        out[s.concurso] = comParteEspecial(*game) ? s.dezenas + " | " + s.extra : s.dezenas;
+                return out;
+            };
+            const std::map<int, std::string> first = read(draw == 2 ? 2 : 1);
+            const std::map<int, std::string> second = ambos ? read(2) : std::map<int, std::string> {};
+            for (const auto& [contest, text] : first) {
+                // Both draws of a contest or none: a contest missing one draw is left out.
+                const auto other = second.find(contest);
+                if (ambos && other == second.end())
                     continue;
-                draws.push_back(comParteEspecial(*game) ? s.dezenas + " | " + s.extra : s.dezenas);
-                numbers.push_back(s.concurso);
+                draws.push_back(text);
+                numbers.push_back(contest);
+                if (ambos)
+                    draws2.push_back(other->second);
             }
         } else if (fromFile) {
             QFile in(m_drawsFile);
@@ -388,16 +436,43 @@ bool SimulacoesPage::jgos_simulacaoes_gerarExecute()
     op.modo = checking::modoDeTexto(m_tipoBusca->currentText().toStdString()).value_or(checking::kMaiorIgual);
     op.alvo = m_valorBusca->value();
     op.primeiro = base ? m_inicio->value() : 0;
+    op.resumoPorCartela = m_resumo->isChecked();
 
     std::vector<std::string> report;
     try {
+        if (pagos) {
+            // What each contest of the range paid, draw by draw, in the order of the draws.
+            auto paid = [&](int which) {
+                TInfoJogo drawInfo(GamePageSupport::settingsFile());
+                drawInfo.Load(*game, which);
+                std::map<int, TPremiosConcurso> byContest;
+                CheckingPrizeData::withResults([&](QSqlDatabase db) {
+                    byContest = PaidPrizes::Read(db, drawInfo, m_inicio->value(), m_fim->value());
+                });
+                std::vector<TPremiosConcurso> out;
+                out.reserve(numbers.size());
+                for (int contest : numbers) {
+                    const auto it = byContest.find(contest);
+                    out.push_back(it == byContest.end() ? TPremiosConcurso {} : it->second);
+                }
+                return out;
+            };
+            op.premiosPagos = paid(draw == 2 ? 2 : (*game == kDuplaSena ? 1 : 0));
+            if (ambos)
+                op.premiosPagos2 = paid(2);
+        }
         const TDadosPremio dados = CheckingPrizeData::load(*game, draw);
+        const TDadosPremio dados2 = ambos ? CheckingPrizeData::load(*game, 2) : TDadosPremio {};
         TPremiacaoCustomizada premiacao;
         RunOptions options(QStringLiteral("Conferindo Cartelas. Aguarde ..."));
         options.showCancelled = false; // a stopped simulation still reports the draws done so far
         ProgressRunner::run(this, options, [&](Progress& progress) {
-            report = TRelatorioSimulacao::gerar(
-                std::move(bets), std::move(draws), std::move(numbers), op, dados, premiacao, &progress);
+            if (ambos)
+                report = TRelatorioSimulacao::gerarDuplaSena(std::move(bets), std::move(draws), std::move(draws2),
+                    std::move(numbers), op, dados, dados2, premiacao, &progress);
+            else
+                report = TRelatorioSimulacao::gerar(
+                    std::move(bets), std::move(draws), std::move(numbers), op, dados, premiacao, &progress);
         });
     } catch (const std::exception& e) {
         GamePageSupport::showFailure(this, e);
@@ -425,6 +500,9 @@ void SimulacoesPage::saveWorkspace(vtx::IniDocument& doc) const
     w.control("simulacoesdezenas", m_pool);
     w.control("jogoselecionado", m_selector);
     w.text("arquivotxtsimulacao", m_drawsFile);
+    w.control("simulacoespremiospagos", m_pagos);
+    w.control("simulacoesresumocartela", m_resumo);
+    w.control("simulacoesduplaambos", m_duplaAmbos);
     writeLineNumbers(doc, "SIMULACOES", m_memo);
 }
 
@@ -444,6 +522,10 @@ void SimulacoesPage::loadWorkspace(const vtx::IniDocument& doc, int code)
     r.control("simulacoesqtdedez", m_dzCartao, QStringLiteral("0"));
     m_pool->setText(r.text("simulacoesdezenas"));
     m_settingDrawsFile = false;
+    m_pagos->setChecked(r.boolean("simulacoespremiospagos", false));
+    m_resumo->setChecked(r.boolean("simulacoesresumocartela", true));
+    if (r.boolean("simulacoesduplaambos", false) && m_duplaAmbos->isVisibleTo(this))
+        m_duplaAmbos->setChecked(true);
     const QString drawsFile = r.text("arquivotxtsimulacao");
     if (m_simular->isChecked() && !drawsFile.isEmpty()) {
         m_drawsFile = drawsFile;
@@ -457,6 +539,9 @@ void SimulacoesPage::loadWorkspace(const vtx::IniDocument& doc, int code)
 void SimulacoesPage::resetWorkspace()
 {
     m_base->setChecked(true);
+    m_pagos->setChecked(false);
+    m_resumo->setChecked(true);
+    m_dupla1->setChecked(true);
     selectGameIndex(m_selector, 0, [this] { jogos_simulacoes_selecaoExecute(); });
     m_qtdeJogos->setValue(0);
     m_dzCartao->setValue(0);
@@ -469,6 +554,7 @@ bool SimulacoesPage::differsFromStart() const
     const auto info = GamePageSupport::gameInfo(m_selector);
     return !m_arqJogo->text().isEmpty() || !m_pool->text().isEmpty() || !m_base->isChecked()
         || m_qtdeJogos->value() != 0 || m_dzCartao->value() != 0 || m_selector->currentIndex() != 0
+        || m_pagos->isChecked() || !m_resumo->isChecked()
         || m_tipoBusca->currentText() != QStringLiteral("Maior igual (=>)")
         || (info && m_valorBusca->value() != info->premInicio);
 }

@@ -53,6 +53,8 @@ Q_SIGNALS:
 
 private:
     bool validate(bool fromFile);
+    // Dupla Sena "Os dois sorteios": both draws of every contest of the range in one run.
+    bool bothDraws() const;
     void forgetDrawsFile();
 
     QComboBox* m_selector;
@@ -60,6 +62,9 @@ private:
     QLineEdit* m_arqJogo;
     QRadioButton* m_dupla1;
     QRadioButton* m_dupla2;
+    QRadioButton* m_duplaAmbos;
+    QCheckBox* m_pagos;
+    QCheckBox* m_resumo;
     QRadioButton* m_base;
     QRadioButton* m_simular;
     QSpinBox* m_inicio;
