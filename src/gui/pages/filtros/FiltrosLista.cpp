@@ -17,6 +17,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vtx::gui {
 
@@ -108,7 +109,24 @@ TLyFiltro* FiltrosLista::AdicionarPainel(const TFiltroInfo& info)
     m_lista->insertWidget(m_lista->count() - 1, panel); // before the closing stretch
     m_paineis.append(panel);
     panel->show();
+    ajustarLargura();
     return panel;
+}
+
+void FiltrosLista::ajustarLargura()
+{
+    int largura = 0;
+    for (TLyFiltro* panel : m_paineis) {
+        panel->ensurePolished();
+        largura = std::max(largura, panel->minimumSizeHint().width());
+    }
+    if (largura == 0) {
+        m_scroll->setMinimumWidth(0);
+        return;
+    }
+    const QMargins margens = m_lista->contentsMargins();
+    m_scroll->setMinimumWidth(largura + margens.left() + margens.right() + 2 * m_scroll->frameWidth()
+        + m_scroll->verticalScrollBar()->sizeHint().width());
 }
 
 void FiltrosLista::RemoverPainel(TLyFiltro* panel)
@@ -119,6 +137,7 @@ void FiltrosLista::RemoverPainel(TLyFiltro* panel)
     m_lista->removeWidget(panel);
     // The click that asked for it is still being delivered to the panel.
     panel->deleteLater();
+    ajustarLargura();
 }
 
 void FiltrosLista::RemoverTodos()
@@ -172,6 +191,7 @@ void FiltrosLista::mostrarEliminados(const std::vector<std::int64_t>& porFiltro)
         else
             m_paineis[i]->mostrarEliminados(std::nullopt);
     }
+    ajustarLargura(); // the counts widen the panels' title lines
 }
 
 void FiltrosLista::limparEliminados()

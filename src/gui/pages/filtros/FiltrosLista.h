@@ -54,6 +54,8 @@ public:
 private:
     void mostrar(const FilterMessage& msg);
     int jogo() const;
+    // The list is never narrower than its widest panel: a small window scrolls the page instead.
+    void ajustarLargura();
 
     QComboBox* m_jogo;
     QScrollArea* m_scroll; // ScrBoxFiltros

@@ -97,6 +97,8 @@ FiltrosPage::FiltrosPage(QWidget* parent)
     acoes->addStretch(1);
     acoes->addWidget(m_filtrar);
     esquerda->addLayout(acoes);
+    // Half the width for the list: a panel holds a title, its count after a run and up to four
+    // controls in a row.
     corpo->addLayout(esquerda, 1);
 
     // Right: the editor page and the batch page.
@@ -112,7 +114,7 @@ FiltrosPage::FiltrosPage(QWidget* parent)
     m_paginas->addWidget(pagEditor);
     m_lotesPagina = new FiltrosLotes(m_paginas);
     m_paginas->addWidget(m_lotesPagina);
-    corpo->addWidget(m_paginas, 2);
+    corpo->addWidget(m_paginas, 1);
     pageLayout()->addLayout(corpo, 1);
 
     auto* menu = new QMenu(m_fonte);

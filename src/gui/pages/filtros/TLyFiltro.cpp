@@ -178,14 +178,14 @@ void TLyFiltro::prepararTipo(int filtro)
     if (filtro == TFiltrosView::kFiltroConjunto && m_dezenas) {
         m_modo = new QComboBox(m_geral);
         m_modo->setObjectName(QStringLiteral("RzCbModoConjunto"));
-        m_modo->addItems({ QStringLiteral("Todas estas dezenas"), QStringLiteral("Ao menos"),
-            QStringLiteral("Nenhuma destas dezenas") });
+        // Short items: the panel must fit the list's column on a laptop screen.
+        m_modo->addItems({ QStringLiteral("Todas"), QStringLiteral("Ao menos"), QStringLiteral("Nenhuma") });
         m_modo->setToolTip(QStringLiteral("Elimina o jogo que tiver todas, ao menos algumas ou nenhuma das "
                                           "dezenas do conjunto"));
         m_aoMenos = new QSpinBox(m_geral);
         m_aoMenos->setObjectName(QStringLiteral("RzSpnAoMenos"));
         m_aoMenos->setRange(1, 99);
-        m_aoMenos->setSuffix(QStringLiteral(" destas dezenas"));
+        m_aoMenos->setSuffix(QStringLiteral(" dezena(s)"));
         row->addWidget(m_modo);
         row->addWidget(m_aoMenos);
         const auto mostrarQuantas = [this] { m_aoMenos->setVisible(m_modo->currentIndex() == 1); };
