@@ -31,6 +31,8 @@
 #include "gui/pages/conferencia/Tform_cartela.h"
 #include "gui/pages/filtros/FiltrosPage.h"
 #include "gui/pages/filtros/FiltrosLista.h"
+#include "gui/pages/filtros/TSeletorConjunto.h"
+#include "core/catalog/Games.h"
 #include "engine/filters/TFiltrosView.h"
 #include "gui/services/Tform_progresso.h"
 #include "support/FakeServices.h"
@@ -281,6 +283,11 @@ private Q_SLOTS:
                 [&] { return new Tform_seletor_jogos(settings, QStringLiteral("Mega Sena")); } },
             { QStringLiteral("Tform_seletor_jogos Lotomania"),
                 [&] { return new Tform_seletor_jogos(settings, QStringLiteral("Lotomania")); } },
+            // The board of a filter's number set on the games whose bets have their own selectors.
+            { QStringLiteral("TSeletorConjunto Super Sete"),
+                [] { return new TSeletorConjunto(vtx::kSuperSete, 10, 79, QStringLiteral("Super Sete")); } },
+            { QStringLiteral("TSeletorConjunto Milionária"),
+                [] { return new TSeletorConjunto(vtx::kMilionaria, 1, 50, QStringLiteral("Milionária")); } },
             { QStringLiteral("Tform_cartela"),
                 [&] { return new Tform_cartela(0, bets, QStringLiteral("01 02 03 04 05 06")); } },
             { QStringLiteral("Tform_cartela Lotomania"),

@@ -24,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -435,23 +436,44 @@ private Q_SLOTS:
 
     void numberSetOfSuperSeteAndMilionariaUsesTheNumberBoard()
     {
-        // "Conjunto de Dezenas" is a set of numbers: the plain board, never the whole-bet selector.
+        // "Conjunto de Dezenas" is a set of numbers: a board of the game's cells, never the
+        // whole-bet selector.
         bool betSelector = false;
         Tform_seletor_jogos::setSpecialPicker([&](QWidget*, const QString&, const QString&, int) {
             betSelector = true;
             return PickResult {};
         });
-        for (const QString& game : { QStringLiteral("Super Sete"), QStringLiteral("Milionária") }) {
+        struct Case {
+            QString game;
+            QString before;
+            QStringList clicks;
+            QString after;
+        };
+        const Case cases[] = {
+            // Super Sete: column 1 digit 3 and column 7 digit 0 are the cells 13 and 70.
+            { QStringLiteral("Super Sete"), QString(), { QStringLiteral("BtnDezena13"), QStringLiteral("BtnDezena70") },
+                QStringLiteral("13 70") },
+            // +Milionária: 60 is no number of the game and drops out; 05 is clicked off.
+            { QStringLiteral("Milionária"), QStringLiteral("05 50 60"), { QStringLiteral("BtnDezena05"), QStringLiteral("BtnDezena01") },
+                QStringLiteral("01 50") },
+        };
+        for (const Case& c : cases) {
             FiltrosPage page;
-            chooseGame(page, game);
-            page.setFiltros({ filtro(0, 0, "") });
+            chooseGame(page, c.game);
+            page.setFiltros({ filtro(0, 0, c.before.toStdString()) });
             QString shown;
+            int cells = 0;
             vtxtest::onNextModal([&](QWidget* w) {
                 shown = QString::fromLatin1(w->metaObject()->className());
-                w->close();
+                cells = int(w->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^BtnDezena"))).size());
+                for (const QString& name : c.clicks)
+                    QVERIFY(vtxtest::clickButton(w, name));
+                QVERIFY(vtxtest::clickButton(w, QStringLiteral("BtnOK")));
             });
             child<QToolButton>(page.paineis()[0], "BtnSeletor")->click();
-            QCOMPARE(shown, QStringLiteral("vtx::gui::Tform_seletor_jogos"));
+            QCOMPARE(shown, QStringLiteral("vtx::gui::TSeletorConjunto"));
+            QCOMPARE(cells, c.game == QStringLiteral("Super Sete") ? 70 : 50);
+            QCOMPARE(child<QLineEdit>(page.paineis()[0], "EdtDezFiltro")->text(), c.after);
         }
         Tform_seletor_jogos::setSpecialPicker({});
         QVERIFY(!betSelector);
