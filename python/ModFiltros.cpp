@@ -34,8 +34,8 @@ std::unique_ptr<FilterEvaluator> avaliadorDe(
     for (const TFiltroInfo& f : lidos.filtros) {
         if (f.Ativo == 0)
             continue;
-        usaCasas |= f.Filtro == 5 || f.Filtro == 6 || (f.Filtro >= 12 && f.Filtro != 14);
-        usaSorteios |= f.Filtro == 7;
+        usaCasas |= TFiltroUtils::UsaCasas(f.Filtro);
+        usaSorteios |= TFiltroUtils::UsaSorteios(f.Filtro);
     }
     TFiltroCasasHV casas;
     if (usaCasas) {
@@ -110,7 +110,7 @@ void bindFiltros(py::module_& m)
                 nomes.push_back(item.Nome);
             return nomes;
         },
-        "Os nomes dos tipos de filtro, na ordem dos números usados na lista (0 a 16).");
+        "Os nomes dos tipos de filtro, na ordem dos números usados na lista (0 a 20).");
 }
 
 } // namespace vtx::python

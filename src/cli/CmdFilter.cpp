@@ -43,7 +43,7 @@ std::optional<int> gameOf(const std::string& text)
 bool needsDraws(const std::vector<TFiltroInfo>& filtros)
 {
     for (const TFiltroInfo& f : filtros)
-        if (f.Ativo != 0 && f.Filtro == 7)
+        if (f.Ativo != 0 && TFiltroUtils::UsaSorteios(f.Filtro))
             return true;
     return false;
 }
@@ -58,7 +58,7 @@ TFiltroCJResultados loadDraws(int game)
     CliCoreApp app;
     const std::filesystem::path file = dataFile("resultados\\base_dados_universal.vbd");
     const QString conn = QStringLiteral("vantrix_cli_filter");
-    auto readDraw = [&](int draw, std::vector<std::string>& into) {
+    auto readDraw = [&](int draw, std::vector<std::string>& into, std::vector<int>& contests) {
         int newest = 0;
         {
             QSqlDatabase db = Database::openFile(conn, file);
@@ -70,12 +70,14 @@ TFiltroCJResultados loadDraws(int game)
             return;
         TDBResultadoLoterias reader(game, draw, file);
         for (TInfoSorteio& s : reader.ReadRange(1, newest))
-            if (s.concurso != 0)
+            if (s.concurso != 0) {
                 into.push_back(std::move(s.dezenas));
+                contests.push_back(s.concurso);
+            }
     };
-    readDraw(1, r.Sorteio1);
+    readDraw(1, r.Sorteio1, r.Concursos1);
     if (game == kDuplaSena)
-        readDraw(2, r.Sorteio2);
+        readDraw(2, r.Sorteio2, r.Concursos2);
     return r;
 }
 
@@ -194,9 +196,12 @@ private:
     void (*m_term)(int) = SIG_DFL;
 };
 
-void printCounters(std::ostream& os, const FilterCounters& c)
+// The page's three counters, then what each active filter removed.
+void printCounters(std::ostream& os, const FilterCounters& c, const std::vector<TFiltroInfo>& filtros)
 {
     os << c.textoCartoes() << '\n' << c.textoEliminados() << '\n' << c.textoReducao() << '\n';
+    for (const std::string& line : TFiltrosView::TextoEliminadosPorFiltro(filtros, c.porFiltro))
+        os << line << '\n';
 }
 
 } // namespace
@@ -280,8 +285,7 @@ int CmdFilter::execute(CliIo& io) const
     // The card houses come from the data root's settings; only the kinds that read them need it.
     TFiltroCasasHV casas;
     for (const TFiltroInfo& f : filtros) {
-        const bool readsHouses = f.Filtro == 5 || f.Filtro == 6 || (f.Filtro >= 12 && f.Filtro != 14);
-        if (f.Ativo != 0 && readsHouses) {
+        if (f.Ativo != 0 && TFiltroUtils::UsaCasas(f.Filtro)) {
             casas = TFiltroUtils::CarregarCasas(*game);
             break;
         }
@@ -308,7 +312,7 @@ int CmdFilter::execute(CliIo& io) const
                 return 1;
             }
             if (run.cancelado) {
-                printCounters(io.err, run.contadores);
+                printCounters(io.err, run.contadores, filtros);
                 io.err << "filter: " << FilterRun::mensagemCancelado().texto << '\n';
                 return 1;
             }
@@ -316,7 +320,7 @@ int CmdFilter::execute(CliIo& io) const
                 io.err << "filter: não foi possível escrever a saída (disco cheio ou saída fechada).\n";
                 return 1;
             }
-            printCounters(io.err, run.contadores);
+            printCounters(io.err, run.contadores, filtros);
             if (spool)
                 if (const auto m = spool->exportReversed())
                     io.err << m->texto << '\n';
@@ -347,7 +351,7 @@ int CmdFilter::execute(CliIo& io) const
             io.err << "filter: " << run.erro.texto << '\n';
             return 1;
         }
-        printCounters(io.out, run.contadores);
+        printCounters(io.out, run.contadores, filtros);
         if (run.cancelado) {
             for (const std::string& f : run.gravados)
                 io.out << f << '\n';

@@ -26,7 +26,8 @@ make_input() {
 mkdir "$WORK/a"
 make_input 12000 >"$WORK/a/in.txt"
 out="$("$CLI" filter --game "Mega Sena" --filters "$EVENS_OUT" --lines 5000 -o "$WORK/a/saida.txt" "$WORK/a/in.txt")"
-expect "batch counters" "$(printf 'Cartões: 24000\nEliminados: 12000\nRedução: 50%%')" "$out"
+expect "batch counters and bets removed per filter" \
+    "$(printf 'Cartões: 24000\nEliminados: 12000\nRedução: 50%%\nFiltro 1 (Dezenas Pares): 12000')" "$out"
 expect "three numbered files" "00000001_saida.txt 00000002_saida.txt 00000003_saida.txt in.txt" \
     "$(cd "$WORK/a" && echo *)"
 expect "lines per file" "5000 5000 2000" \
@@ -81,6 +82,12 @@ if command -v sqlite3 >/dev/null 2>&1; then
         "$(VANTRIX_DATA_ROOT="$WORK/root" "$CLI" filter --game 0 --filters "7;1;2;1" --stdin <<<"04 10 21 22 23 24" 2>/dev/null)"
     expect "Dupla Sena second draws count" "01 02 03 41 50" \
         "$(printf '41 42 43 44 45 50\n01 02 03 41 50\n' | VANTRIX_DATA_ROOT="$WORK/root" "$CLI" filter --game "Dupla Sena" --filters "7;1;5;4" --stdin 2>/dev/null)"
+    # A contest range: from contest 2 on, contest 1's five hits no longer count.
+    expect "results base over a contest range" "04 05 30 33 41 10" \
+        "$(printf '10 20 30 40 50 01\n04 05 30 33 41 10\n' | VANTRIX_DATA_ROOT="$WORK/root" "$CLI" filter --game "Mega Sena" --filters "7;1;5;5;clWhite;0;2;0" --stdin 2>/dev/null)"
+    # Repeated numbers of the previous contest: the newest stored one (3), not the count of contests.
+    expect "repeated from the newest contest" "04 05 30 33 41 52" \
+        "$(printf '10 20 30 40 01 02\n04 05 30 33 41 52\n' | VANTRIX_DATA_ROOT="$WORK/root" "$CLI" filter --game "Mega Sena" --filters "17;1;5;3" --stdin 2>/dev/null)"
     # The custom game locks card-dependent kinds, so only the sum filter runs.
     expect "custom game locks the results base" "41 42 43 44 45 46" \
         "$(VANTRIX_DATA_ROOT="$WORK/root" "$CLI" filter --game Personalizado --filters "7;1;5;0|1;1;2;10" --stdin <<<"41 42 43 44 45 46" 2>/dev/null)"

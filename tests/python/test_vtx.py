@@ -115,7 +115,7 @@ def test_filters():
     raises_value_error(lambda: filtros.filtrar([low], "7;1;1;6", "Mega Sena"), "Base de Resultados")
     raises_value_error(lambda: filtros.filtrar([low], "99;1", "Mega Sena"), "Filtros")
     raises_value_error(lambda: filtros.filtrar(["01 xx"], "1;1;2;150", "Mega Sena"), "Linha inválida")
-    assert len(filtros.nomes()) == 17 and filtros.nomes()[1] == "Soma das Dezenas"
+    assert len(filtros.nomes()) == 21 and filtros.nomes()[1] == "Soma das Dezenas"
 
 
 def covers(v, k, t, lines):

@@ -107,7 +107,7 @@ FilterEvaluator::FilterEvaluator(const std::vector<TFiltroInfo>& filtros, TFiltr
 {
     for (std::size_t i = 0; i < m_filtros.size(); ++i) {
         const TFiltroInfo& f = m_filtros[i];
-        if (f.Ativo == 0 || f.Filtro > 16)
+        if (f.Ativo == 0 || f.Filtro >= 21)
             continue;
         const TFiltroConfig c = TFiltroConfig::from(f);
         Op op;
@@ -130,17 +130,28 @@ FilterEvaluator::FilterEvaluator(const std::vector<TFiltroInfo>& filtros, TFiltr
         case 5:
         case 12:
         case 15:
+        case 19:
             for (const std::string& h : m_casas.CasasH)
                 op.houses.push_back(BetMask::maskOfText(h));
             break;
         case 6:
         case 13:
         case 16:
+        case 20:
             for (const std::string& h : m_casas.CasasV)
                 op.houses.push_back(BetMask::maskOfText(h));
             break;
         case 7:
-            op.draws = std::make_unique<DrawIndex>(m_resultados, c.Operador, c.Valor, c.Item);
+            op.draws = std::make_unique<DrawIndex>(
+                m_resultados.Faixa(c.ConcursoDe, c.ConcursoAte), c.Operador, c.Valor, c.Item);
+            break;
+        case 17:
+            op.set = BetMask::maskOfText(m_resultados.UltimoSorteio());
+            break;
+        case 18:
+            for (int n = 1; n <= 100; ++n)
+                if (n % 10 == c.Item)
+                    op.set.set(n);
             break;
         case 8:
             op.set = BetMask::maskOfText(kPrimos);
@@ -177,8 +188,14 @@ inline bool
 FilterEvaluator::fastEliminates(const Op& op, const BetMask& bet)
 {
     switch (op.kind) {
-    case 0:
-        return op.wanted == 0 || bet.mask.countAnd(op.set) == op.wanted;
+    case 0: {
+        const int found = op.wanted == 0 ? 0 : bet.mask.countAnd(op.set);
+        if (op.operador == kConjuntoAoMenos)
+            return op.ate >= 1 && found >= op.ate;
+        if (op.operador == kConjuntoNenhuma)
+            return found == 0;
+        return found == op.wanted;
+    }
     case 1: {
         int sum = 0;
         for (int i = 0; i < bet.count; ++i)
@@ -207,7 +224,10 @@ FilterEvaluator::fastEliminates(const Op& op, const BetMask& bet)
     case 9:
     case 11:
     case 14:
+    case 17:
         return compare(bet.mask.countAnd(op.set), op.operador, op.valor, op.ate);
+    case 18: // its item is the final digit, not an upper end
+        return compare(bet.mask.countAnd(op.set), op.operador, op.valor);
     case 5:
     case 6: {
         int best = 0;
@@ -217,6 +237,13 @@ FilterEvaluator::fastEliminates(const Op& op, const BetMask& bet)
     }
     case 7:
         return op.draws->eliminates(bet);
+    case 19:
+    case 20: {
+        int empty = 0;
+        for (const Mask128& h : op.houses)
+            empty += bet.mask.countAnd(h) == 0 ? 1 : 0;
+        return compare(empty, op.operador, op.valor, op.ate);
+    }
     case 10: {
         const auto& table = inverseTable();
         Mask128 inv;

@@ -32,6 +32,8 @@ public:
     int firstEliminating(std::string_view numeros) const;
 
     int activeCount() const { return static_cast<int>(m_ops.size()); }
+    // The length of the filter list the evaluator was built from (inactive filters included).
+    std::size_t listSize() const { return m_filtros.size(); }
 
 private:
     struct Op {
@@ -41,8 +43,8 @@ private:
         int valor = 0;
         int ate = 0; // "Entre": the upper end (the item field)
         int wanted = 0; // kind 0: numbers in the value text
-        Mask128 set; // kinds 0, 3, 4, 8, 9, 10 (unused), 11, 14
-        std::vector<Mask128> houses; // kinds 5, 6, 12, 13, 15, 16
+        Mask128 set; // kinds 0, 3, 4, 8, 9, 10 (unused), 11, 14, 17, 18
+        std::vector<Mask128> houses; // kinds 5, 6, 12, 13, 15, 16, 19, 20
         bool patternReadable = false; // kinds 12, 13, 15, 16
         std::vector<int> pattern;
         std::unique_ptr<DrawIndex> draws; // kind 7

@@ -43,7 +43,8 @@ template <typename F> void runParts(unsigned parts, F&& work)
         t.join();
 }
 
-enum : std::uint8_t { kKept = 0, kEliminated = 1, kUnreadable = 2 }; // editor mode's verdicts
+// Editor mode's verdicts: the position of the eliminating filter, or one of these.
+enum : std::int32_t { kKept = -1, kUnreadable = -2 };
 
 std::string_view withoutCr(std::string_view line)
 {
@@ -75,9 +76,16 @@ struct PartVerdict {
     std::string eliminated;
     std::int64_t eliminatedLines = 0;
     std::int64_t lines = 0; // judged, including an unreadable last one
+    std::vector<std::int64_t> porFiltro;
     bool unreadable = false;
     std::string unreadableLine;
 };
+
+void addCounts(std::vector<std::int64_t>& into, const std::vector<std::int64_t>& counts)
+{
+    for (std::size_t i = 0; i < counts.size() && i < into.size(); ++i)
+        into[i] += counts[i];
+}
 
 // One block of whole lines, each ended by '\n', judged in parts split at line ends. Each part is
 // an object of its own, so two cores never write to one cache line.
@@ -109,6 +117,7 @@ void judgePart(unsigned p, const FilterEvaluator& ev, bool exportar, BlockVerdic
     v.kept.clear();
     v.eliminated.clear();
     v.keptLines = v.eliminatedLines = v.lines = 0;
+    v.porFiltro.assign(ev.listSize(), 0);
     v.unreadable = false;
     const char* s = out.starts[p];
     const char* const e = out.starts[p + 1];
@@ -117,20 +126,21 @@ void judgePart(unsigned p, const FilterEvaluator& ev, bool exportar, BlockVerdic
         const char* nl = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(e - s)));
         const std::string_view line = withoutCr(std::string_view(s, static_cast<std::size_t>(nl - s)));
         ++v.lines;
-        bool eliminated = false;
+        int first = -1;
         try {
-            eliminated = ev.eliminates(FilterRun::parteNumeros(line));
+            first = ev.firstEliminating(FilterRun::parteNumeros(line));
         } catch (const std::invalid_argument&) {
             v.unreadable = true;
             v.unreadableLine.assign(line);
             break;
         }
-        if (!eliminated) {
+        if (first < 0) {
             v.kept.append(line);
             v.kept += "\r\n";
             ++v.keptLines;
         } else {
             ++v.eliminatedLines;
+            ++v.porFiltro[static_cast<std::size_t>(first)];
             if (exportar) {
                 v.eliminated.append(line);
                 v.eliminated += "\r\n";
@@ -265,7 +275,8 @@ EditorRun FilterRun::editor(const std::vector<std::string>& linhas, const Filter
     progress.begin(static_cast<std::int64_t>(total));
     const unsigned threads = threadCount(options);
     const std::size_t chunk = std::max<std::size_t>(1, options.editorChunk);
-    std::vector<std::uint8_t> flags(total, kKept);
+    std::vector<std::int32_t> flags(total, kKept);
+    run.contadores.porFiltro.assign(avaliador.listSize(), 0);
 
     std::size_t hi = total; // lines [hi, total) are visited
     while (hi > 0) {
@@ -282,7 +293,7 @@ EditorRun FilterRun::editor(const std::vector<std::string>& linhas, const Filter
             // From the end, so an unreadable line stops each part where the walk would stop.
             for (std::size_t i = e; i > b; --i) {
                 try {
-                    flags[i - 1] = avaliador.eliminates(parteNumeros(linhas[i - 1])) ? kEliminated : kKept;
+                    flags[i - 1] = avaliador.firstEliminating(parteNumeros(linhas[i - 1]));
                 } catch (const std::invalid_argument&) {
                     flags[i - 1] = kUnreadable;
                     break;
@@ -298,8 +309,9 @@ EditorRun FilterRun::editor(const std::vector<std::string>& linhas, const Filter
                 failed.contadores.total = static_cast<std::int64_t>(total);
                 return failed;
             }
-            if (flags[i - 1] == kEliminated) {
+            if (flags[i - 1] >= 0) {
                 ++run.contadores.eliminados;
+                ++run.contadores.porFiltro[static_cast<std::size_t>(flags[i - 1])];
                 if (exportar)
                     run.eliminados.emplace_back(parteNumeros(linhas[i - 1]));
             }
@@ -337,10 +349,12 @@ StreamRun FilterRun::fluxo(std::istream& in, std::ostream& out, std::ostream* el
         std::string eliminated;
         std::int64_t lines = 0;
         std::int64_t eliminatedLines = 0;
+        std::vector<std::int64_t> porFiltro;
         bool unreadable = false;
         std::string unreadableLine;
     };
     std::vector<std::unique_ptr<Part>> parts;
+    run.contadores.porFiltro.assign(avaliador.listSize(), 0);
 
     while (!end) {
         if (progress.cancelled()) {
@@ -391,6 +405,7 @@ StreamRun FilterRun::fluxo(std::istream& in, std::ostream& out, std::ostream* el
             v.kept.clear();
             v.eliminated.clear();
             v.lines = v.eliminatedLines = 0;
+            v.porFiltro.assign(avaliador.listSize(), 0);
             v.unreadable = false;
             for (const char* s = starts[p]; s < starts[p + 1];) {
                 const char* nl = static_cast<const char*>(std::memchr(s, '\n', static_cast<std::size_t>(starts[p + 1] - s)));
@@ -398,18 +413,21 @@ StreamRun FilterRun::fluxo(std::istream& in, std::ostream& out, std::ostream* el
                 s = nl + 1;
                 ++v.lines;
                 const std::string_view numeros = parteNumeros(line);
+                int first = -1;
                 try {
-                    if (!avaliador.eliminates(numeros)) {
-                        v.kept.append(line);
-                        v.kept += '\n';
-                        continue;
-                    }
+                    first = avaliador.firstEliminating(numeros);
                 } catch (const std::invalid_argument&) {
                     v.unreadable = true;
                     v.unreadableLine.assign(line);
                     break;
                 }
+                if (first < 0) {
+                    v.kept.append(line);
+                    v.kept += '\n';
+                    continue;
+                }
                 ++v.eliminatedLines;
+                ++v.porFiltro[static_cast<std::size_t>(first)];
                 if (eliminados) {
                     v.eliminated.append(numeros);
                     v.eliminated += '\n';
@@ -422,6 +440,7 @@ StreamRun FilterRun::fluxo(std::istream& in, std::ostream& out, std::ostream* el
             if (eliminados)
                 eliminados->write(v.eliminated.data(), static_cast<std::streamsize>(v.eliminated.size()));
             run.contadores.eliminados += v.eliminatedLines;
+            addCounts(run.contadores.porFiltro, v.porFiltro);
             if (v.unreadable) {
                 run.contadores.total = lineNo + v.lines;
                 run.ok = false;
@@ -492,6 +511,7 @@ BatchRun FilterRun::lotes(const BatchRequest& pedido, const FilterEvaluator& ava
         total += run.arquivos[i].Linhas;
     }
     run.contadores.total = total;
+    run.contadores.porFiltro.assign(avaliador.listSize(), 0);
     progress.begin(total);
 
     const unsigned threads = threadCount(options);
@@ -524,6 +544,7 @@ BatchRun FilterRun::lotes(const BatchRequest& pedido, const FilterEvaluator& ava
             if (v.unreadable)
                 return unreadableLine(lineNo, run.arquivos[file].Local, v.unreadableLine);
             run.contadores.eliminados += v.eliminatedLines;
+            addCounts(run.contadores.porFiltro, v.porFiltro);
             if (pedido.exportar)
                 run.eliminados += v.eliminated;
             writer.addLines(v.kept, v.keptLines);

@@ -30,6 +30,9 @@ struct FilterRunOptions {
 struct FilterCounters {
     std::int64_t total = 0;
     std::int64_t eliminados = 0;
+    // Per position of the filter list: the bets that filter removed. A bet counts for the first
+    // filter that eliminates it, so the counts add up to `eliminados`.
+    std::vector<std::int64_t> porFiltro;
 
     // Whole per cent, rounded down; 0 when there is no line.
     int reducao() const { return total > 0 ? static_cast<int>(eliminados * 100 / total) : 0; }

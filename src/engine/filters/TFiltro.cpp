@@ -34,9 +34,15 @@ bool TFiltro::ConjuntoDezenas(std::string_view linha, const TFiltroConfig& c)
 {
     TCartao::parse(linha);
     const int wanted = tokenCount(c.ValorTexto);
-    if (wanted == 0)
-        return true;
-    return TCartao::membershipCount(linha, c.ValorTexto) == wanted;
+    const int found = wanted == 0 ? 0 : TCartao::membershipCount(linha, c.ValorTexto);
+    switch (c.Operador) {
+    case kConjuntoAoMenos:
+        return c.Item >= 1 && found >= c.Item;
+    case kConjuntoNenhuma:
+        return found == 0;
+    default:
+        return found == wanted;
+    }
 }
 
 bool TFiltro::SomaDezenas(std::string_view linha, const TFiltroConfig& c)
@@ -78,9 +84,10 @@ bool TFiltro::CasaVertical(std::string_view linha, const TFiltroConfig& c, const
     return Comparar(MaiorCasa(linha, casas.CasasV), c.Operador, c.Valor, c.Item);
 }
 
-bool TFiltro::BaseResultados(std::string_view linha, const TFiltroConfig& c, const TFiltroCJResultados& r)
+bool TFiltro::BaseResultados(std::string_view linha, const TFiltroConfig& c, const TFiltroCJResultados& todos)
 {
     TCartao::parse(linha);
+    const TFiltroCJResultados r = todos.Faixa(c.ConcursoDe, c.ConcursoAte);
     for (const std::string& sorteio : r.Sorteio1)
         if (Comparar(TCartao::membershipCount(linha, sorteio), c.Operador, c.Valor, c.Item))
             return true;
@@ -137,6 +144,41 @@ bool TFiltro::ColunaRegionalInvertida(
     return TUtils::vProfile(linha, casas) != c.ValorTexto;
 }
 
+bool TFiltro::RepetidasAnterior(std::string_view linha, const TFiltroConfig& c, const TFiltroCJResultados& r)
+{
+    TCartao::parse(linha);
+    return Comparar(TCartao::membershipCount(linha, r.UltimoSorteio()), c.Operador, c.Valor, c.Item);
+}
+
+bool TFiltro::DezenasFinais(std::string_view linha, const TFiltroConfig& c)
+{
+    int count = 0;
+    for (const std::int32_t n : TCartao::parse(linha))
+        if (n % 10 == c.Item)
+            ++count;
+    return Comparar(count, c.Operador, c.Valor);
+}
+
+int TFiltro::CasasVazias(std::string_view linha, const TCasas& casas)
+{
+    TCartao::parse(linha);
+    int empty = 0;
+    for (const std::string& casa : casas)
+        if (TCartao::membershipCount(linha, casa) == 0)
+            ++empty;
+    return empty;
+}
+
+bool TFiltro::LinhasVazias(std::string_view linha, const TFiltroConfig& c, const TFiltroCasasHV& casas)
+{
+    return Comparar(CasasVazias(linha, casas.CasasH), c.Operador, c.Valor, c.Item);
+}
+
+bool TFiltro::ColunasVazias(std::string_view linha, const TFiltroConfig& c, const TFiltroCasasHV& casas)
+{
+    return Comparar(CasasVazias(linha, casas.CasasV), c.Operador, c.Valor, c.Item);
+}
+
 bool TFiltro::Testar(int filtro, std::string_view linha, const TFiltroConfig& c, const TFiltroCasasHV& casas,
     int jogo, const TFiltroCJResultados& resultados)
 {
@@ -175,6 +217,14 @@ bool TFiltro::Testar(int filtro, std::string_view linha, const TFiltroConfig& c,
         return LinhaRegionalInvertida(linha, c, casas);
     case 16:
         return ColunaRegionalInvertida(linha, c, casas);
+    case 17:
+        return RepetidasAnterior(linha, c, resultados);
+    case 18:
+        return DezenasFinais(linha, c);
+    case 19:
+        return LinhasVazias(linha, c, casas);
+    case 20:
+        return ColunasVazias(linha, c, casas);
     default:
         return false;
     }

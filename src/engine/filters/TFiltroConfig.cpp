@@ -31,6 +31,8 @@ TFiltroConfig TFiltroConfig::from(const TFiltroInfo& info)
     // The numbers of "Conjunto de Dezenas" as bet lines write them: a typed "1 6 12" must match "01".
     c.ValorTexto = info.Filtro == 0 ? normalizeLine(info.Valor, true) : info.Valor;
     c.Item = info.Item;
+    c.ConcursoDe = info.ConcursoDe;
+    c.ConcursoAte = info.ConcursoAte;
     return c;
 }
 

@@ -19,10 +19,24 @@ bool TFiltroUtils::FiltroDependenteCartao(int filtro)
     case 14:
     case 15:
     case 16:
+    case 17:
+    case 19:
+    case 20:
         return true;
     default:
         return false;
     }
+}
+
+bool TFiltroUtils::UsaCasas(int filtro)
+{
+    return filtro == 5 || filtro == 6 || filtro == 12 || filtro == 13 || filtro == 15 || filtro == 16
+        || filtro == 19 || filtro == 20;
+}
+
+bool TFiltroUtils::UsaSorteios(int filtro)
+{
+    return filtro == 7 || filtro == 17;
 }
 
 TFiltroCasasHV TFiltroUtils::CarregarCasas(int jogo, const TVTXINI& settings)

@@ -188,6 +188,33 @@ TFiltroLista TFiltrosView::Catalogo()
             "selecionado. Se a quantidade de pontos for diferente em cada coluna, o jogo é "
             "eliminado.</i></p>",
             "coluna, região, regiao, invertida" },
+        { 0, "Repetidas do Concurso Anterior", 17,
+            "Elimina se a quantidade de dezenas repetidas do último concurso da base de resultados "
+            "corresponde a configuração desejada.",
+            "total de repetidas",
+            "<p><i>Ex: Na Lotofácil, se o último concurso sorteou 01 02 03 05 08 ... e o jogo tem 9 dessas "
+            "dezenas, o total de repetidas é 9.</i></p>",
+            "repetidas, repetir, anterior, último, ultimo, concurso" },
+        { 2, "Dezenas Finais", 18,
+            "Elimina se a quantidade de dezenas com o final escolhido corresponde a configuração desejada.",
+            "dezenas com o final",
+            "<p><i>Ex: No jogo 01 05 11 15 21 23 há 3 dezenas com o final 1 (01, 11, 21). O final (0 a 9) é "
+            "informado no último campo.</i></p>",
+            "final, finais, terminação, terminacao, dígito, digito" },
+        { 0, "Linhas Vazias", 19,
+            "Elimina se a quantidade de linhas do volante sem nenhuma dezena do jogo corresponde a "
+            "configuração desejada.",
+            "total de linhas vazias",
+            "<p><i>Ex: Na Lotofácil o jogo 01 02 03 04 05 06 07 08 09 10 11 12 13 14 15 não tem dezenas nas "
+            "linhas 4 e 5 do volante: 2 linhas vazias.</i></p>",
+            "linha, linhas, vazia, vazias, volante" },
+        { 0, "Colunas Vazias", 20,
+            "Elimina se a quantidade de colunas do volante sem nenhuma dezena do jogo corresponde a "
+            "configuração desejada.",
+            "total de colunas vazias",
+            "<p><i>Ex: Na Lotofácil o jogo 01 02 03 04 06 07 08 09 11 12 13 14 16 17 18 não tem dezenas na "
+            "coluna 5 do volante: 1 coluna vazia.</i></p>",
+            "coluna, colunas, vazia, vazias, volante" },
     };
 }
 
@@ -293,6 +320,8 @@ std::string TFiltrosView::FiltrosParaTexto(const std::vector<TFiltroInfo>& filtr
             out += '|';
         out += std::to_string(f.Filtro) + ';' + std::to_string(f.Ativo) + ';' + std::to_string(f.Operador)
             + ';' + f.Valor + ';' + FilterColor::toText(f.Cor) + ';' + std::to_string(f.Item);
+        if (f.ConcursoDe != 0 || f.ConcursoAte != 0)
+            out += ';' + std::to_string(f.ConcursoDe) + ';' + std::to_string(f.ConcursoAte);
     }
     return out;
 }
@@ -300,9 +329,23 @@ std::string TFiltrosView::FiltrosParaTexto(const std::vector<TFiltroInfo>& filtr
 void TFiltrosView::Limitar(TFiltroInfo& f, const TFiltroLista& catalogo)
 {
     const int layout = f.Filtro < catalogo.size() ? catalogo[f.Filtro].Layout : 0;
+    if (f.Filtro == kFiltroBaseResultados) {
+        f.ConcursoDe = std::clamp(f.ConcursoDe, 0, kMaiorConcurso);
+        f.ConcursoAte = std::clamp(f.ConcursoAte, 0, kMaiorConcurso);
+        if (f.ConcursoDe > 0 && f.ConcursoAte > 0 && f.ConcursoDe > f.ConcursoAte)
+            std::swap(f.ConcursoDe, f.ConcursoAte);
+    } else {
+        f.ConcursoDe = f.ConcursoAte = 0;
+    }
     if (layout == 1) {
-        f.Operador = 0;
-        f.Item = 0;
+        if (f.Filtro == kFiltroConjunto && f.Operador == kConjuntoAoMenos) {
+            f.Item = std::clamp(f.Item, 1, 99); // "at least 0" would eliminate every bet
+        } else if (f.Filtro == kFiltroConjunto && f.Operador == kConjuntoNenhuma) {
+            f.Item = 0;
+        } else {
+            f.Operador = kConjuntoTodas;
+            f.Item = 0;
+        }
         return;
     }
     // "Entre" takes the item field as its upper end, which "Múltiplos X" needs for its divisor.
@@ -315,7 +358,8 @@ void TFiltrosView::Limitar(TFiltroInfo& f, const TFiltroLista& catalogo)
     const int maior = f.Filtro == kFiltroSequenciais ? 99 : 9999;
     valor = std::clamp(valor, menor, maior);
     if (layout == 2) {
-        f.Item = std::clamp(f.Item, f.Filtro == kFiltroMultiplos ? 2 : 0, f.Filtro == kFiltroMultiplos ? 99 : 9999);
+        const auto [itemMenor, itemMaior] = LimitesItem(f.Filtro);
+        f.Item = std::clamp(f.Item, itemMenor, itemMaior);
     } else if (f.Operador == kEntre) {
         f.Item = std::clamp(f.Item, menor, maior);
         if (f.Item < valor)
@@ -326,6 +370,35 @@ void TFiltrosView::Limitar(TFiltroInfo& f, const TFiltroLista& catalogo)
     f.Valor = std::to_string(valor);
 }
 
+std::pair<int, int> TFiltrosView::LimitesItem(int filtro)
+{
+    if (filtro == kFiltroMultiplos)
+        return { 2, 99 };
+    if (filtro == kFiltroFinais)
+        return { 0, 9 };
+    return { 0, 9999 };
+}
+
+std::vector<std::string> TFiltrosView::TextoEliminadosPorFiltro(
+    const std::vector<TFiltroInfo>& filtros, const std::vector<std::int64_t>& porFiltro)
+{
+    const TFiltroLista catalogo = Catalogo();
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < filtros.size(); ++i) {
+        if (filtros[i].Ativo == 0)
+            continue;
+        const std::int64_t n = i < porFiltro.size() ? porFiltro[i] : 0;
+        const std::string nome = filtros[i].Filtro < catalogo.size() ? catalogo[filtros[i].Filtro].Nome : "?";
+        out.push_back("Filtro " + std::to_string(i + 1) + " (" + nome + "): " + std::to_string(n));
+    }
+    return out;
+}
+
+std::string TFiltrosView::TextoEliminadosPainel(std::int64_t eliminados)
+{
+    return "Eliminados: " + std::to_string(eliminados);
+}
+
 FilterListParse TFiltrosView::TextoParaFiltros(std::string_view texto)
 {
     FilterListParse result;
@@ -334,25 +407,27 @@ FilterListParse TFiltrosView::TextoParaFiltros(std::string_view texto)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const std::string_view entry = entries[i];
         const std::vector<std::string_view> fields = split(entry, ';', true);
-        if (fields.size() < 4 || fields.size() > 6)
-            return reject(i, entry, "são esperados de 4 a 6 campos separados por \";\"");
+        if (fields.size() < 4 || fields.size() > 8)
+            return reject(i, entry, "são esperados de 4 a 8 campos separados por \";\"");
         int filtro = 0;
         int ativo = 0;
         int operador = 0;
         if (!readInt(fields[0], filtro) || filtro < 0 || filtro >= kTotalFiltros)
-            return reject(i, entry, "o número do filtro deve estar entre 0 e 16");
+            return reject(i, entry, "o número do filtro deve estar entre 0 e " + std::to_string(kTotalFiltros - 1));
         if (!readInt(fields[1], ativo) || (ativo != 0 && ativo != 1))
             return reject(i, entry, "o campo ativo deve ser 0 ou 1");
-        if (!readInt(fields[2], operador) || operador < 0 || operador > kEntre)
-            return reject(i, entry, "o operador deve estar entre 0 e 7");
+        // "Conjunto de Dezenas" keeps its mode (8 at least, 9 none) in the operator field.
+        const int maiorOperador = filtro == kFiltroConjunto ? kConjuntoNenhuma : kEntre;
+        if (!readInt(fields[2], operador) || operador < 0 || operador > maiorOperador)
+            return reject(i, entry, "o operador deve estar entre 0 e " + std::to_string(maiorOperador));
         TFiltroInfo f;
         f.Filtro = static_cast<std::uint8_t>(filtro);
         f.Ativo = static_cast<std::uint8_t>(ativo);
         f.Operador = static_cast<std::uint8_t>(operador);
         f.Valor = std::string(fields[3]);
-        const bool numericValue = filtro != 0 && filtro != 12 && filtro != 13 && filtro != 15 && filtro != 16;
+        const int layout = catalogo[static_cast<std::size_t>(filtro)].Layout;
         int number = 0;
-        if (numericValue && !trimmed(f.Valor).empty() && !readInt(f.Valor, number))
+        if (layout != 1 && !trimmed(f.Valor).empty() && !readInt(f.Valor, number))
             return reject(i, entry, "o valor deve ser um número inteiro");
         f.Cor = kCorFiltroPadrao;
         if (fields.size() >= 5) {
@@ -362,8 +437,12 @@ FilterListParse TFiltrosView::TextoParaFiltros(std::string_view texto)
             f.Cor = *cor;
         }
         f.Item = 0;
-        if (fields.size() == 6 && !trimmed(fields[5]).empty() && !readInt(fields[5], f.Item))
+        if (fields.size() >= 6 && !trimmed(fields[5]).empty() && !readInt(fields[5], f.Item))
             return reject(i, entry, "o item deve ser um número inteiro");
+        if (fields.size() >= 7 && !trimmed(fields[6]).empty() && !readInt(fields[6], f.ConcursoDe))
+            return reject(i, entry, "o concurso inicial deve ser um número inteiro");
+        if (fields.size() >= 8 && !trimmed(fields[7]).empty() && !readInt(fields[7], f.ConcursoAte))
+            return reject(i, entry, "o concurso final deve ser um número inteiro");
         Limitar(f, catalogo);
         result.filtros.push_back(std::move(f));
     }

@@ -11,7 +11,9 @@
 #include "engine/filters/TFiltroItem.h"
 
 #include <filesystem>
+#include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +41,7 @@ class TFiltrosView {
 public:
     TFiltrosView() = delete;
 
-    static constexpr int kTotalFiltros = 17;
+    static constexpr int kTotalFiltros = 21;
     static constexpr std::string_view kLinkFibonacci
         = "https://pt.wikipedia.org/wiki/Sequ%C3%AAncia_de_Fibonacci";
     // The block colours of the list dialog's palette, in box order (blue-green-red values).
@@ -47,7 +49,8 @@ public:
     // The items of the comparison box; the code is the position plus 1.
     static const std::vector<std::string>& Operadores();
 
-    // The seventeen catalogue entries in catalogue-number order.
+    // The catalogue entries in catalogue-number order: the seventeen of the first lists, then
+    // "Repetidas do Concurso Anterior", "Dezenas Finais", "Linhas Vazias" and "Colunas Vazias".
     static TFiltroLista Catalogo();
     // The entries whose description or search terms contain the search text, ignoring case (every
     // entry for an empty text).
@@ -79,15 +82,29 @@ public:
         const TFiltroCasasHV& casas, int jogo, const TFiltroCJResultados& resultados);
 
     static std::string FiltrosParaTexto(const std::vector<TFiltroInfo>& filtros);
-    // Entries of four, five or six fields; a catalogue number outside 0..16, a field that is not a
-    // number where one is needed, an unreadable colour or a wrong field count rejects the whole text
-    // with "Filtros" / a text naming the entry.
+    // Entries of four to eight fields (the seventh and eighth: the contest range of "Base de
+    // Resultados"); a catalogue number outside the catalogue, a field that is not a number where one
+    // is needed, an unreadable colour or a wrong field count rejects the whole text with "Filtros" /
+    // a text naming the entry.
     static FilterListParse TextoParaFiltros(std::string_view texto);
     // Brings a filter's operator, value and item within the bounds its panel offers, so that a list
     // read by the page and by the command line filters alike (the parser applies it).
     static void Limitar(TFiltroInfo& f, const TFiltroLista& catalogo);
+    // The item box's bounds of a layout-2 kind.
+    static std::pair<int, int> LimitesItem(int filtro);
+    static constexpr int kFiltroConjunto = 0; // "Conjunto de Dezenas"
     static constexpr int kFiltroSequenciais = 2; // "Dezenas Sequenciais"
+    static constexpr int kFiltroBaseResultados = 7; // "Base de Resultados"
     static constexpr int kFiltroMultiplos = 11; // "Múltiplos X"
+    static constexpr int kFiltroFinais = 18; // "Dezenas Finais"
+    static constexpr int kMaiorConcurso = 999999;
+
+    // After a run: "Filtro 2 (Soma das Dezenas): 120" for each active filter in list order, the bets
+    // it removed (a bet counts for the first filter that eliminates it).
+    static std::vector<std::string> TextoEliminadosPorFiltro(
+        const std::vector<TFiltroInfo>& filtros, const std::vector<std::int64_t>& porFiltro);
+    // The same count as a panel shows it.
+    static std::string TextoEliminadosPainel(std::int64_t eliminados);
     // Operator codes beyond the five comparisons: "Diferente (<>)" and "Entre" (value to item).
     static constexpr int kDiferente = 6;
     static constexpr int kEntre = 7;

@@ -48,12 +48,12 @@ TEST(FilterListText, ShortEntriesTakeDefaults)
 TEST(FilterListText, MalformedEntryRejectsTheWholeText)
 {
     const char* bad[] = {
-        "1;1;2;150|17;1;1;2", // catalogue number
+        "1;1;2;150|21;1;1;2", // catalogue number
         "1;1;2;150|x;1;1;2", // not a number
         "1;1;2;150|1;1;2;150;$ZZ;0", // colour
         "1;1;2;150|1;1;2", // too few fields
         "1;1;2;150|1;1;2;abc", // value of a compared kind
-        "1;1;2;150|1;1;9;3", // comparison code
+        "1;1;2;150|1;1;9;3", // comparison code (8 and 9 are modes of "Conjunto de Dezenas" only)
     };
     for (const char* text : bad) {
         const FilterListParse r = TFiltrosView::TextoParaFiltros(text);
@@ -124,7 +124,7 @@ TEST(FilterListText, OlderSettingsBecomeFourFieldEntries)
 TEST(FilterCatalogue, EntriesSearchAndNewFilters)
 {
     const TFiltroLista cat = TFiltrosView::Catalogo();
-    ASSERT_EQ(cat.size(), 17u);
+    ASSERT_EQ(cat.size(), 21u);
     for (std::size_t i = 0; i < cat.size(); ++i)
         EXPECT_EQ(cat[i].FiltroID, i);
     EXPECT_EQ(cat[4].Nome, "Dezenas Ímpares");
@@ -140,9 +140,9 @@ TEST(FilterCatalogue, EntriesSearchAndNewFilters)
     EXPECT_EQ(TFiltrosView::NovoFiltro(2, 1).Valor, "2");
     EXPECT_EQ(TFiltrosView::NovoFiltro(7, 1).Valor, "0");
     int dependent = 0;
-    for (int k = 0; k < 17; ++k)
+    for (int k = 0; k < 21; ++k)
         dependent += TFiltroUtils::FiltroDependenteCartao(k) ? 1 : 0;
-    EXPECT_EQ(dependent, 8);
+    EXPECT_EQ(dependent, 11); // the 8 of the first lists, repeated numbers and empty lines and columns
 }
 
 TEST(FilterCatalogue, BatchFileListText)

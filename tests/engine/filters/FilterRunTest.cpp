@@ -169,7 +169,7 @@ TEST(FilterBatch, EliminatedExportAndCounters)
     EXPECT_FALSE(FilterRun::exportar(b.dir / "none.txt", "").has_value());
     EXPECT_FALSE(fs::exists(b.dir / "none.txt"));
     // 1 of 3 is 33%, rounded down.
-    EXPECT_EQ((FilterCounters { 3, 1 }).reducao(), 33);
+    EXPECT_EQ((FilterCounters { 3, 1, {} }).reducao(), 33);
 }
 
 TEST(FilterBatch, CancelWritesWhatWasKept)

@@ -29,6 +29,11 @@
 #include "gui/main/UpdateAlert.h"
 #include "gui/pages/ModulePage.h"
 #include "gui/pages/conferencia/Tform_cartela.h"
+#include "gui/pages/filtros/FiltrosPage.h"
+#include "gui/pages/filtros/FiltrosLista.h"
+#include "gui/pages/filtros/TSeletorConjunto.h"
+#include "core/catalog/Games.h"
+#include "engine/filters/TFiltrosView.h"
 #include "gui/services/Tform_progresso.h"
 #include "support/FakeServices.h"
 #include "support/LookInspector.h"
@@ -44,6 +49,8 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -211,6 +218,57 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
     }
 
+    // The Filtros page holding a panel of every filter kind, with their own controls (the modes of
+    // "Conjunto de Dezenas", the contest range of "Base de Resultados") and the counts of a run, on
+    // the laptop screen and in the small window.
+    void filterPanelsOfEveryKindFit()
+    {
+        std::vector<vtx::TFiltroInfo> lista;
+        for (int kind = 0; kind < vtx::TFiltrosView::kTotalFiltros; ++kind)
+            lista.push_back(vtx::TFiltrosView::NovoFiltro(kind, vtx::TFiltrosView::Paleta()[std::size_t(kind) % 12]));
+        lista[0].Operador = vtx::kConjuntoAoMenos;
+        lista[0].Item = 2;
+        lista[1].Operador = vtx::TFiltrosView::kEntre;
+        lista[1].Item = 200;
+        QStringList faults;
+        for (const QSize size : { QSize(), QSize(800, 580) }) {
+            Tvantrix_principal w;
+            if (size.isValid()) {
+                w.showNormal();
+                w.resize(size);
+            } else {
+                showMainWindow(w);
+            }
+            w.afterShow({}, std::nullopt);
+            const int index = moduleIndex("filtros");
+            w.showPage(index);
+            auto* page = qobject_cast<FiltrosPage*>(w.page(index));
+            QVERIFY(page);
+            page->gameSelector()->setCurrentIndex(page->gameSelector()->findText(QStringLiteral("Lotofácil")));
+            page->setFiltros(lista);
+            page->lista()->mostrarEliminados(std::vector<std::int64_t>(lista.size(), 123456));
+            settle();
+            const QString where
+                = (size.isValid() ? QStringLiteral("800x580 ") : QString()) + QStringLiteral("filtros com filtros");
+            const vtxtest::LookInspector look(
+                size.isValid() ? QRect(0, 0, 810, 620) : w.screen()->availableGeometry());
+            // The list scrolled from its top to its end, a third of its height at a time.
+            auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("ScrBoxFiltros"));
+            QVERIFY(scroll);
+            QScrollBar* bar = scroll->verticalScrollBar();
+            for (int part = 0; part <= 3; ++part) {
+                bar->setValue(bar->maximum() * part / 3);
+                settle();
+                const QString shown = where + QStringLiteral(" %1").arg(part + 1);
+                faults << look.inspect(&w, shown);
+                vtxtest::LookInspector::shoot(&w, shown);
+            }
+            // Every panel fits the list's width; a small window scrolls the page instead.
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(report(faults)));
+    }
+
     void everyDialogFitsAndSpeaksPortuguese()
     {
         QStringList faults;
@@ -225,6 +283,11 @@ private Q_SLOTS:
                 [&] { return new Tform_seletor_jogos(settings, QStringLiteral("Mega Sena")); } },
             { QStringLiteral("Tform_seletor_jogos Lotomania"),
                 [&] { return new Tform_seletor_jogos(settings, QStringLiteral("Lotomania")); } },
+            // The board of a filter's number set on the games whose bets have their own selectors.
+            { QStringLiteral("TSeletorConjunto Super Sete"),
+                [] { return new TSeletorConjunto(vtx::kSuperSete, 10, 79, QStringLiteral("Super Sete")); } },
+            { QStringLiteral("TSeletorConjunto Milionária"),
+                [] { return new TSeletorConjunto(vtx::kMilionaria, 1, 50, QStringLiteral("Milionária")); } },
             { QStringLiteral("Tform_cartela"),
                 [&] { return new Tform_cartela(0, bets, QStringLiteral("01 02 03 04 05 06")); } },
             { QStringLiteral("Tform_cartela Lotomania"),

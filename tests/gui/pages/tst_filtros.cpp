@@ -1,8 +1,10 @@
 // The Filtros page driven through its object names: the filter panels (round trip, locks of the
 // custom game, removal order), adding with its refusals, save and load, the editor-mode run
 // (numbers part only, reverse export, counters), the batch file list and run, the pattern dialog,
-// and the module import with its source check.
+// and the module import with its source check; the controls of the newer filters, the bets each
+// filter removed, and the page and the command line filtering alike from one filter-list file.
 
+#include "cli/CliApp.h"
 #include "core/catalog/Games.h"
 #include "engine/filters/TFiltrosView.h"
 #include "gui/dialogs/Tform_seletor_jogos.h"
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -29,6 +32,8 @@
 #include <QToolButton>
 #include <QtTest>
 #include <memory>
+#include <random>
+#include <sstream>
 
 using namespace vtx;
 using namespace vtx::gui;
@@ -431,33 +436,183 @@ private Q_SLOTS:
 
     void numberSetOfSuperSeteAndMilionariaUsesTheNumberBoard()
     {
-        // "Conjunto de Dezenas" is a set of numbers: the plain board, never the whole-bet selector.
+        // "Conjunto de Dezenas" is a set of numbers: a board of the game's cells, never the
+        // whole-bet selector.
         bool betSelector = false;
         Tform_seletor_jogos::setSpecialPicker([&](QWidget*, const QString&, const QString&, int) {
             betSelector = true;
             return PickResult {};
         });
-        for (const QString& game : { QStringLiteral("Super Sete"), QStringLiteral("Milionária") }) {
+        struct Case {
+            QString game;
+            QString before;
+            QStringList clicks;
+            QString after;
+        };
+        const Case cases[] = {
+            // Super Sete: column 1 digit 3 and column 7 digit 0 are the cells 13 and 70.
+            { QStringLiteral("Super Sete"), QString(), { QStringLiteral("BtnDezena13"), QStringLiteral("BtnDezena70") },
+                QStringLiteral("13 70") },
+            // +Milionária: 60 is no number of the game and drops out; 05 is clicked off.
+            { QStringLiteral("Milionária"), QStringLiteral("05 50 60"), { QStringLiteral("BtnDezena05"), QStringLiteral("BtnDezena01") },
+                QStringLiteral("01 50") },
+        };
+        for (const Case& c : cases) {
             FiltrosPage page;
-            chooseGame(page, game);
-            page.setFiltros({ filtro(0, 0, "") });
+            chooseGame(page, c.game);
+            page.setFiltros({ filtro(0, 0, c.before.toStdString()) });
             QString shown;
+            int cells = 0;
             vtxtest::onNextModal([&](QWidget* w) {
                 shown = QString::fromLatin1(w->metaObject()->className());
-                w->close();
+                cells = int(w->findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^BtnDezena"))).size());
+                for (const QString& name : c.clicks)
+                    QVERIFY(vtxtest::clickButton(w, name));
+                QVERIFY(vtxtest::clickButton(w, QStringLiteral("BtnOK")));
             });
             child<QToolButton>(page.paineis()[0], "BtnSeletor")->click();
-            QCOMPARE(shown, QStringLiteral("vtx::gui::Tform_seletor_jogos"));
+            QCOMPARE(shown, QStringLiteral("vtx::gui::TSeletorConjunto"));
+            QCOMPARE(cells, c.game == QStringLiteral("Super Sete") ? 70 : 50);
+            QCOMPARE(child<QLineEdit>(page.paineis()[0], "EdtDezFiltro")->text(), c.after);
         }
         Tform_seletor_jogos::setSpecialPicker({});
         QVERIFY(!betSelector);
     }
 
+    void newFilterControlsReadBack()
+    {
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Lotofácil"));
+        page.setFiltros({ filtro(0, kConjuntoAoMenos, "01 02 03", 2), filtro(7, 5, "11"), filtro(18, 1, "3", 5) });
+        // "Conjunto de Dezenas": every number, at least k of them, or none.
+        TLyFiltro* set = page.paineis()[0];
+        auto* modo = child<QComboBox>(set, "RzCbModoConjunto");
+        auto* aoMenos = child<QSpinBox>(set, "RzSpnAoMenos");
+        QCOMPARE(modo->currentIndex(), 1);
+        QVERIFY(aoMenos->isVisibleTo(set));
+        QCOMPARE(aoMenos->value(), 2);
+        aoMenos->setValue(3);
+        QCOMPARE(page.filtros()[0].Item, 3);
+        modo->setCurrentIndex(2);
+        QVERIFY(!aoMenos->isVisibleTo(set));
+        QCOMPARE(int(page.filtros()[0].Operador), kConjuntoNenhuma);
+        QCOMPARE(page.filtros()[0].Item, 0);
+        modo->setCurrentIndex(0);
+        QCOMPARE(int(page.filtros()[0].Operador), kConjuntoTodas);
+
+        // "Base de Resultados": the contest range, open ends shown by name, read in order.
+        TLyFiltro* base = page.paineis()[1];
+        auto* de = child<QSpinBox>(base, "RzSpnConcursoDe");
+        auto* ate = child<QSpinBox>(base, "RzSpnConcursoAte");
+        QCOMPARE(de->text(), QStringLiteral("primeiro"));
+        QCOMPARE(ate->text(), QStringLiteral("último"));
+        de->setValue(3000);
+        ate->setValue(2900);
+        QCOMPARE(page.filtros()[1].ConcursoDe, 2900);
+        QCOMPARE(page.filtros()[1].ConcursoAte, 3000);
+        QVERIFY(page.filtrosTexto().contains(QStringLiteral(";2900;3000")));
+
+        // "Dezenas Finais": the item is the final digit.
+        auto* item = child<QSpinBox>(page.paineis()[2], "RzSpnItem");
+        QCOMPARE(item->maximum(), 9);
+        QCOMPARE(item->prefix(), QStringLiteral("final "));
+        QCOMPARE(page.filtros()[2].Item, 5);
+        QVERIFY(!page.paineis()[2]->findChild<QSpinBox*>(QStringLiteral("RzSpnConcursoDe")));
+        QVERIFY(!base->findChild<QComboBox*>(QStringLiteral("RzCbModoConjunto")));
+
+        // The custom game locks the range with its panel; the final digits need no card.
+        chooseGame(page, QStringLiteral("Personalizado"));
+        QVERIFY(!de->isEnabled() && !ate->isEnabled());
+        QVERIFY(page.paineis()[2]->ativo());
+        QVERIFY(page.AdicionarFiltro(18, kCorFiltroPadrao));
+        QVERIFY(!page.AdicionarFiltro(19, kCorFiltroPadrao));
+        QCOMPARE(fakes->messenger.last().text,
+            QStringLiteral("Esse filtro não é compatível com o tipo de jogo selecionado"));
+    }
+
+    void eachPanelShowsTheBetsItRemoved()
+    {
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Mega Sena"));
+        page.sourceField()->setText(QStringLiteral("apostas.txt"));
+        // At least three even, at least three odd, and an inactive one that would take everything.
+        page.setFiltros({ filtro(3, 5, "3"), filtro(4, 5, "3"), filtro(1, 5, "0", 0, 0) });
+        auto* memo = child<BetEditor>(&page, "filtro_memo");
+        memo->setText(QStringLiteral("02 04 06 07 09 11\n01 03 05 07 09 12\n01 02 03 04 20 30\n01 02 03 04"));
+        auto contagem = [&](int i) { return child<QLabel>(page.paineis()[i], "LblEliminadosFiltro"); };
+        QVERIFY(!contagem(0)->isVisibleTo(&page)); // nothing before a run
+        page.jgos_filtro_filtrarExecute();
+        QCOMPARE(memo->lineList(), QStringList { QStringLiteral("01 02 03 04") });
+        QVERIFY(contagem(0)->isVisibleTo(&page));
+        QCOMPARE(contagem(0)->text(), QStringLiteral("Eliminados: 2"));
+        QCOMPARE(contagem(1)->text(), QStringLiteral("Eliminados: 1"));
+        QVERIFY(!contagem(2)->isVisibleTo(&page));
+        page.resetCounters();
+        QVERIFY(!contagem(0)->isVisibleTo(&page));
+    }
+
+    // One .fvtx saved by the page, where an "Entre" was typed with its ends reversed: the page and
+    // `vantrix-cli filter` keep the same bets and count the same removals per filter.
+    void pageAndCommandLineFilterAlike()
+    {
+        QTemporaryDir dir;
+        FiltrosPage page;
+        chooseGame(page, QStringLiteral("Lotofácil"));
+        page.setFiltros({ filtro(1, 7, "200", 180), filtro(0, kConjuntoAoMenos, "1 2 3 4", 4),
+            filtro(0, kConjuntoNenhuma, "25 24"), filtro(18, 5, "3", 0), filtro(19, 4, "0"),
+            filtro(20, 5, "1"), filtro(2, 5, "7") });
+        child<QSpinBox>(page.paineis()[0], "RzSpnValor")->setValue(205);
+        child<QSpinBox>(page.paineis()[0], "RzSpnAte")->setValue(185);
+        const QString lista = dir.filePath(QStringLiteral("lista.fvtx"));
+        fakes->fileDialogs.setNextFileName(lista);
+        page.BtnSalvarFiltrosClick();
+        QVERIFY(QFile::exists(lista));
+
+        std::mt19937 rng(19);
+        QStringList bets;
+        for (int i = 0; i < 400; ++i) {
+            std::vector<int> pool(25);
+            for (int n = 0; n < 25; ++n)
+                pool[std::size_t(n)] = n + 1;
+            std::shuffle(pool.begin(), pool.end(), rng);
+            std::sort(pool.begin(), pool.begin() + 15);
+            QStringList bet;
+            for (int n = 0; n < 15; ++n)
+                bet << QStringLiteral("%1").arg(pool[std::size_t(n)], 2, 10, QLatin1Char('0'));
+            bets << bet.join(QLatin1Char(' '));
+        }
+
+        // The page runs on what its panels show; the command line reads the file the page saved.
+        page.sourceField()->setText(QStringLiteral("apostas.txt"));
+        auto* memo = child<BetEditor>(&page, "filtro_memo");
+        memo->setText(bets.join(QLatin1Char('\n')));
+        page.jgos_filtro_filtrarExecute();
+        const QStringList kept = memo->lineList();
+        QVERIFY2(kept.size() > 0 && kept.size() < bets.size(), qPrintable(QString::number(kept.size())));
+
+        const QByteArray file = lista.toUtf8();
+        const char* argv[] = { "vantrix-cli", "filter", "--game", "Lotofácil", "--filters-file", file.constData(),
+            "--stdin", "--threads", "1" };
+        std::istringstream in(bets.join(QLatin1Char('\n')).toStdString());
+        std::ostringstream out, err;
+        QCOMPARE(vtx::cli::run(int(std::size(argv)), argv, in, out, err), 0);
+        QCOMPARE(QString::fromStdString(out.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), kept);
+        const QStringList report = QString::fromStdString(err.str()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(report.at(1), child<QLabel>(&page, "filtro_eliminados")->text());
+        for (int i = 0; i < page.paineis().size(); ++i) {
+            const QString line = report.at(3 + i);
+            QVERIFY2(line.startsWith(QStringLiteral("Filtro %1 (").arg(i + 1)), qPrintable(line));
+            const QString count = line.section(QStringLiteral("): "), 1);
+            QCOMPARE(child<QLabel>(page.paineis()[i], "LblEliminadosFiltro")->text(),
+                QStringLiteral("Eliminados: ") + count);
+        }
+    }
+
     void listDialogChecksBeforeClosing()
     {
         TFormListagemFiltros dialog({ filtro(1, 1, "10", 0, 1, 0x0093EAFF) });
-        QCOMPARE(dialog.linhas(), 17);
-        QCOMPARE(child<QLabel>(&dialog, "LblTotalFiltros")->text(), QStringLiteral("Total de Filtro(s): 17"));
+        QCOMPARE(dialog.linhas(), 21);
+        QCOMPARE(child<QLabel>(&dialog, "LblTotalFiltros")->text(), QStringLiteral("Total de Filtro(s): 21"));
         auto* ok = child<QPushButton>(&dialog, "RzBtnOK");
         ok->click();
         QCOMPARE(fakes->messenger.last().text,
@@ -480,9 +635,9 @@ private Q_SLOTS:
 
         // The search rebuilds the grid; an empty text shows every entry again.
         child<QLineEdit>(&dialog, "RzEdtFiltro")->setText(QStringLiteral("primos"));
-        QVERIFY(dialog.linhas() >= 1 && dialog.linhas() < 17);
+        QVERIFY(dialog.linhas() >= 1 && dialog.linhas() < 21);
         child<QLineEdit>(&dialog, "RzEdtFiltro")->clear();
-        QCOMPARE(dialog.linhas(), 17);
+        QCOMPARE(dialog.linhas(), 21);
 
         TFormBoxCor cores;
         QVERIFY(!child<QPushButton>(&cores, "RzBtnOK")->isEnabled());

@@ -13,19 +13,22 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QScrollArea;
-class QSpinBox;
 class QStackedWidget;
-class QTableWidget;
 class QToolButton;
-class QVBoxLayout;
+
+namespace vtx {
+struct FilterCounters;
+}
 
 namespace vtx::gui {
 
+class FiltrosLista;
+class FiltrosLotes;
 class TLyFiltro;
 
-// "Filtros": the filter list as panels, and the run that removes the bets an active filter
-// eliminates, from the page's editor or from a batch of text files.
+// "Filtros": the wiring of the page. The filter list (FiltrosLista), the batch page
+// (FiltrosLotes) and the run (FiltrosExecucao) live in their own classes; the page holds the game
+// box, the source field, the editor, the counters and the mode, and saves them in the workspace.
 class FiltrosPage : public ModulePage {
     Q_OBJECT
 public:
@@ -38,22 +41,21 @@ public:
     QComboBox* gameSelector() const override { return m_selecao; }
     bool runMainAction() override;
 
+    FiltrosLista* lista() const { return m_lista; }
+    FiltrosLotes* lotes() const { return m_lotesPagina; }
+
     // The filter list in panel order.
     std::vector<TFiltroInfo> filtros() const;
-    QList<TLyFiltro*> paineis() const { return m_paineis; }
+    QList<TLyFiltro*> paineis() const;
     // Replaces the list (a filter-list file or a workspace) and reapplies the custom-game locks.
     void setFiltros(const std::vector<TFiltroInfo>& filtros);
     // The filter-list text (workspace key "filtros_selecionados") and back. A malformed text shows
     // its message, leaves the list as it was and answers false.
     QString filtrosTexto() const;
     bool setFiltrosTexto(const QString& texto);
-    // Appends one panel at the end of the list.
     TLyFiltro* AdicionarPainel(const TFiltroInfo& info);
     void RemoverPainel(TLyFiltro* panel);
     void RemoverTodos();
-
-    // Adding a chosen kind and colour: the custom-game refusal, the repeated-kind question, then the
-    // new panel. False when nothing was added.
     bool AdicionarFiltro(int filtro, std::uint32_t cor);
 
     void BtnAdicionarFiltroClick();
@@ -73,29 +75,25 @@ public:
     void BtnLimparTudoClick();
     void BtnArquivoFiltroClick();
     TListaFiltroArquivo arquivos() const;
-    // The workspace form of the file list (full paths joined with ";") and back.
     QString ArquivosParaTexto() const;
     void TextoParaArquivos(const QString& texto);
 
     // The source label that the module import fills.
     QLineEdit* sourceField() const { return m_arquivo; }
-    // Back to "Cartões:", "Eliminados:" and "Redução:".
+    // Back to "Cartões:", "Eliminados:" and "Redução:", and no count on the panels.
     void resetCounters();
 
 private:
     void executarEditor(int jogo, const std::vector<TFiltroInfo>& lista, const QString& exportFile);
     void executarLotes(int jogo, const std::vector<TFiltroInfo>& lista, const QString& exportFile);
-    void aplicarTravas();
+    void mostrarContadores(const FilterCounters& c);
     void exportar(const QString& exportFile, const std::string& texto);
-    void atualizarTotalArquivos();
     void mostrar(const std::string& titulo, const std::string& texto, int tipo);
 
     QComboBox* m_selecao; // filtro_selecao
     QLineEdit* m_arquivo; // filtro_arquivo
     QToolButton* m_fonte; // filtros_dropmenu
-    QScrollArea* m_scroll; // ScrBoxFiltros
-    QVBoxLayout* m_lista;
-    QList<TLyFiltro*> m_paineis;
+    FiltrosLista* m_lista;
     QCheckBox* m_exportar; // ChkExpJgoEliminados
     QLabel* m_cartoes; // filtro_total_cartoes
     QLabel* m_eliminados; // filtro_eliminados
@@ -104,10 +102,7 @@ private:
     QCheckBox* m_lotes; // ChkFiltroLotes
     QStackedWidget* m_paginas; // JvPgListFiltro
     BetEditor* m_memo; // filtro_memo
-    QTableWidget* m_grade; // NxGridArqFiltros
-    QLabel* m_totalArquivos; // LblTotalArqFiltro
-    QLineEdit* m_saida; // EdtArquivoFiltrado
-    QSpinBox* m_linhasPorArquivo; // SpnQtdeLinhasFiltro
+    FiltrosLotes* m_lotesPagina; // JVPagFiltroLotes
 };
 
 } // namespace vtx::gui

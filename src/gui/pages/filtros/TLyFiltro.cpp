@@ -37,7 +37,6 @@ int numero(const std::string& text)
 }
 
 constexpr int kDezenasSequenciais = 2;
-constexpr int kMultiplosX = 11;
 
 } // namespace
 
@@ -54,6 +53,7 @@ TLyFiltro::TLyFiltro(int layout, QWidget* parent)
     outer->addWidget(m_geral);
 
     auto* grid = new QGridLayout(m_geral);
+    m_grid = grid;
     m_icone = new QToolButton(m_geral);
     m_icone->setObjectName(QStringLiteral("ImgFiltro"));
     m_icone->setAutoRaise(true);
@@ -68,7 +68,14 @@ TLyFiltro::TLyFiltro(int layout, QWidget* parent)
     m_descricao = new QLabel(m_geral);
     m_descricao->setObjectName(QStringLiteral("RzLblDescricao"));
     m_descricao->setWordWrap(true);
-    grid->addWidget(m_titulo, 0, 1);
+    m_contagem = new QLabel(m_geral);
+    m_contagem->setObjectName(QStringLiteral("LblEliminadosFiltro"));
+    m_contagem->hide();
+    auto* cabecalho = new QHBoxLayout;
+    cabecalho->addWidget(m_titulo);
+    cabecalho->addStretch(1);
+    cabecalho->addWidget(m_contagem);
+    grid->addLayout(cabecalho, 0, 1);
     grid->addWidget(m_descricao, 1, 1);
     if (layout != 1) {
         m_info = new QLabel(m_geral);
@@ -123,6 +130,7 @@ TLyFiltro::TLyFiltro(int layout, QWidget* parent)
         controls->addStretch(1);
     }
     grid->addLayout(controls, layout == 1 ? 2 : 3, 1);
+    m_linhaExtra = layout == 1 ? 3 : 4;
 
     m_remover = new QToolButton(m_geral);
     m_remover->setObjectName(QStringLiteral("ImgFiltroRemover"));
@@ -161,9 +169,63 @@ TLyFiltro* TLyFiltro::Criar(const TFiltroInfo& info, QWidget* parent)
     return panel;
 }
 
+void TLyFiltro::prepararTipo(int filtro)
+{
+    if (m_tipoPreparado)
+        return;
+    m_tipoPreparado = true;
+    auto* row = new QHBoxLayout;
+    if (filtro == TFiltrosView::kFiltroConjunto && m_dezenas) {
+        m_modo = new QComboBox(m_geral);
+        m_modo->setObjectName(QStringLiteral("RzCbModoConjunto"));
+        // Short items: the panel must fit the list's column on a laptop screen.
+        m_modo->addItems({ QStringLiteral("Todas"), QStringLiteral("Ao menos"), QStringLiteral("Nenhuma") });
+        m_modo->setToolTip(QStringLiteral("Elimina o jogo que tiver todas, ao menos algumas ou nenhuma das "
+                                          "dezenas do conjunto"));
+        m_aoMenos = new QSpinBox(m_geral);
+        m_aoMenos->setObjectName(QStringLiteral("RzSpnAoMenos"));
+        m_aoMenos->setRange(1, 99);
+        m_aoMenos->setSuffix(QStringLiteral(" dezena(s)"));
+        row->addWidget(m_modo);
+        row->addWidget(m_aoMenos);
+        const auto mostrarQuantas = [this] { m_aoMenos->setVisible(m_modo->currentIndex() == 1); };
+        connect(m_modo, &QComboBox::currentIndexChanged, this, mostrarQuantas);
+        mostrarQuantas();
+    } else if (filtro == TFiltrosView::kFiltroBaseResultados && m_valor) {
+        m_concursoDe = new QSpinBox(m_geral);
+        m_concursoDe->setObjectName(QStringLiteral("RzSpnConcursoDe"));
+        m_concursoDe->setRange(0, TFiltrosView::kMaiorConcurso);
+        m_concursoDe->setSpecialValueText(QStringLiteral("primeiro"));
+        m_concursoAte = new QSpinBox(m_geral);
+        m_concursoAte->setObjectName(QStringLiteral("RzSpnConcursoAte"));
+        m_concursoAte->setRange(0, TFiltrosView::kMaiorConcurso);
+        m_concursoAte->setSpecialValueText(QStringLiteral("último"));
+        row->addWidget(new QLabel(QStringLiteral("Concursos de"), m_geral));
+        row->addWidget(m_concursoDe);
+        row->addWidget(new QLabel(QStringLiteral("até"), m_geral));
+        row->addWidget(m_concursoAte);
+    } else if (filtro == TFiltrosView::kFiltroFinais && m_item) {
+        m_item->setPrefix(QStringLiteral("final "));
+    }
+    if (row->isEmpty()) {
+        delete row;
+        return;
+    }
+    row->addStretch(1);
+    m_grid->addLayout(row, m_linhaExtra, 1);
+}
+
+void TLyFiltro::mostrarEliminados(std::optional<std::int64_t> eliminados)
+{
+    if (eliminados)
+        m_contagem->setText(qs(TFiltrosView::TextoEliminadosPainel(*eliminados)));
+    m_contagem->setVisible(eliminados.has_value());
+}
+
 void TLyFiltro::Carregar(const TFiltroInfo& info)
 {
     const TFiltroLista catalogo = TFiltrosView::Catalogo();
+    prepararTipo(info.Filtro);
     m_filtro = info.Filtro;
     if (info.Filtro < catalogo.size()) {
         const TFiltroItem& item = catalogo[info.Filtro];
@@ -178,9 +240,17 @@ void TLyFiltro::Carregar(const TFiltroInfo& info)
         m_valor->setValue(numero(info.Valor));
     }
     if (m_item) {
-        if (info.Filtro == kMultiplosX)
-            m_item->setRange(2, 99);
+        const auto [menor, maior] = TFiltrosView::LimitesItem(info.Filtro);
+        m_item->setRange(menor, maior);
         m_item->setValue(info.Item);
+    }
+    if (m_modo) {
+        m_modo->setCurrentIndex(info.Operador == kConjuntoAoMenos ? 1 : info.Operador == kConjuntoNenhuma ? 2 : 0);
+        m_aoMenos->setValue(info.Operador == kConjuntoAoMenos ? info.Item : 1);
+    }
+    if (m_concursoDe) {
+        m_concursoDe->setValue(info.ConcursoDe);
+        m_concursoAte->setValue(info.ConcursoAte);
     }
     if (m_ate) {
         if (info.Filtro == kDezenasSequenciais)
@@ -209,10 +279,20 @@ TFiltroInfo TLyFiltro::Ler() const
         info.Valor.assign(text.constData(), std::size_t(text.size()));
         info.Item = 0;
         info.Operador = 0;
+        if (m_modo && m_modo->currentIndex() == 1) {
+            info.Operador = kConjuntoAoMenos;
+            info.Item = m_aoMenos->value();
+        } else if (m_modo && m_modo->currentIndex() == 2) {
+            info.Operador = kConjuntoNenhuma;
+        }
     } else {
         info.Valor = std::to_string(m_valor->value());
         info.Operador = std::uint8_t(m_operador->currentIndex() + 1);
         info.Item = m_item ? m_item->value() : (info.Operador == TFiltrosView::kEntre && m_ate ? m_ate->value() : 0);
+        if (m_concursoDe) {
+            info.ConcursoDe = m_concursoDe->value();
+            info.ConcursoAte = m_concursoAte->value();
+        }
     }
     return info;
 }
@@ -265,7 +345,9 @@ void TLyFiltro::habilitarControles(bool on)
 {
     for (QWidget* w :
         { static_cast<QWidget*>(m_operador), static_cast<QWidget*>(m_valor), static_cast<QWidget*>(m_item),
-            static_cast<QWidget*>(m_ate), static_cast<QWidget*>(m_dezenas), static_cast<QWidget*>(m_seletor) })
+            static_cast<QWidget*>(m_ate), static_cast<QWidget*>(m_dezenas), static_cast<QWidget*>(m_seletor),
+            static_cast<QWidget*>(m_modo), static_cast<QWidget*>(m_aoMenos), static_cast<QWidget*>(m_concursoDe),
+            static_cast<QWidget*>(m_concursoAte) })
         if (w)
             w->setEnabled(on);
 }

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class QGridLayout;
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -52,6 +54,9 @@ public:
     // Platform blue-green-red value to a display colour and back.
     static QColor toQColor(std::uint32_t cor);
 
+    // After a run: the bets this filter removed (LblEliminadosFiltro); nothing hides the count.
+    void mostrarEliminados(std::optional<std::int64_t> eliminados);
+
 Q_SIGNALS:
     // The remove icon was clicked; the page takes the panel out of its list.
     void removerSolicitado(vtx::gui::TLyFiltro* panel);
@@ -67,22 +72,35 @@ protected:
     QLabel* m_e = nullptr;
     QLineEdit* m_dezenas = nullptr; // EdtDezFiltro
     QToolButton* m_seletor = nullptr; // BtnSeletor
+    // "Conjunto de Dezenas": every number, at least some of them, or none (RzCbModoConjunto), and
+    // how many for "Ao menos" (RzSpnAoMenos).
+    QComboBox* m_modo = nullptr;
+    QSpinBox* m_aoMenos = nullptr;
+    // "Base de Resultados": the contests compared, 0 being the first and the newest stored ones.
+    QSpinBox* m_concursoDe = nullptr; // RzSpnConcursoDe
+    QSpinBox* m_concursoAte = nullptr; // RzSpnConcursoAte
 
 private:
     void estilizar();
     void habilitarControles(bool on);
+    // The controls only some kinds have, built once the panel knows its kind.
+    void prepararTipo(int filtro);
 
     int m_layout;
     std::uint8_t m_filtro = 0;
     std::uint8_t m_ativo = 1;
     std::uint8_t m_trava = 0;
     std::uint32_t m_cor = kCorFiltroPadrao;
+    bool m_tipoPreparado = false;
+    int m_linhaExtra = 0; // the grid row below the value controls
 
     QFrame* m_geral; // RzPnGeral
     QToolButton* m_icone; // ImgFiltro
     QLabel* m_titulo; // LblTitulo
     QLabel* m_descricao; // RzLblDescricao
     QLabel* m_info = nullptr; // LblInfo
+    QLabel* m_contagem; // LblEliminadosFiltro
+    QGridLayout* m_grid;
     QToolButton* m_remover; // ImgFiltroRemover
     QMenu* m_opcoes; // PMNOpcoes
 };

@@ -5,6 +5,7 @@
 #include "gui/dialogs/Tform_seletor_jogos.h"
 #include "gui/dialogs/filtros/TFormLinhaColuna.h"
 #include "gui/pages/aleatorios/GamePageSupport.h"
+#include "gui/pages/filtros/TSeletorConjunto.h"
 
 #include <QLineEdit>
 
@@ -29,17 +30,14 @@ void TLyFiltroSeletor::BtnSeletorClick()
             m_dezenas->setText(*valor);
         return;
     }
-    // The picker enables only the game's range, so numbers above its last one drop out here.
     if (game && (*game == kSuperSete || *game == kMilionaria)) {
-        // A set of numbers, not a whole bet: the plain board of the game's numbers (Super Sete's
-        // column cells 10 to 79), not the bet selector with its columns or trevos.
-        Tform_seletor_jogos picker(GamePageSupport::settingsFile(), gameText, this);
-        picker.setRequiredCount(0);
-        picker.markNumbers(m_dezenas->text());
-        if (picker.exec() == QDialog::Accepted)
-            m_dezenas->setText(picker.pickResult().numbers);
+        // A set of numbers, not a whole bet: a board of the game's cells (Super Sete's seven columns
+        // of digits), never the bet selector with its columns or trevos.
+        if (const auto valor = TSeletorConjunto::Escolher(this, GamePageSupport::settingsFile(), gameText, m_dezenas->text()))
+            m_dezenas->setText(*valor);
         return;
     }
+    // The picker enables only the game's range, so numbers above its last one drop out here.
     const PickResult pick = Tform_seletor_jogos::PickNumbers(
         this, GamePageSupport::settingsFile(), gameText, m_dezenas->text(), 0);
     if (pick.accepted)
