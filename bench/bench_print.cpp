@@ -1,6 +1,7 @@
 // Reports written to PDF: the complete results report of Quina (about 7,100 contests with their
 // prize tiers) through the installed template, and the contest/date/numbers table of the same
-// contests. The contests are the operator's recorded results when the folder is found beside the
+// contests; and what the preview of the complete report does before it shows: read the rows, lay
+// every page out and paint the first two sheets on screen. The contests are the operator's recorded results when the folder is found beside the
 // repository (or named by VTX_CAIXA_DIR), otherwise as many made-up contests.
 
 #include "core/catalog/Games.h"
@@ -8,11 +9,15 @@
 #include "print/reports/ReportDataSet.h"
 #include "print/reports/ReportDocument.h"
 #include "print/reports/ReportTemplate.h"
+#include "print/reports/TablePages.h"
 #include "store/caixa/CaixaResults.h"
 #include "store/db/Database.h"
 #include "store/results/ResultsWriter.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
 #include <QSqlQuery>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
@@ -106,6 +111,39 @@ void BM_ResultsReportQuinaToPdf(benchmark::State& state)
     state.counters["MB"] = double(fs::exists(out) ? fs::file_size(out) : 0) / 1e6;
 }
 BENCHMARK(BM_ResultsReportQuinaToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_ResultsReportQuinaPreview(benchmark::State& state)
+{
+    ensureGuiApp();
+    QSqlDatabase db = quinaBase();
+    const vtx::print::ReportTemplate tpl
+        = vtx::print::ReportTemplate::load(sourceRoot() / "data" / "Resultados" / "quina.vrl");
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    int pages = 0;
+    for (auto _ : state) {
+        const vtx::print::ReportDataSet data = vtx::print::ReportDataSet::readResults(db, "quina");
+        const vtx::print::ReportDocument report(tpl, data,
+            { { QStringLiteral("Titulo"), QStringLiteral("Resultados da Quina") },
+                { QStringLiteral("DataImpressao"), QStringLiteral("14/12/2026") } });
+        const auto table = report.tablePages();
+        if (!table || !table->layOut(page.paintRectPixels(int(vtx::print::TablePages::kDotsPerInch)).size())) {
+            state.SkipWithError("not a table report");
+            break;
+        }
+        pages = table->pageCount();
+        // Two sheets at 100 % on a 96-dpi screen.
+        const qreal scale = 96.0 / vtx::print::TablePages::kDotsPerInch;
+        QImage screen(int(table->pageSize().width() * scale), int(table->pageSize().height() * scale), QImage::Format_RGB32);
+        for (int p = 0; p < 2 && p < pages; ++p) {
+            screen.fill(Qt::white);
+            QPainter painter(&screen);
+            painter.scale(scale, scale);
+            table->paintPage(painter, p);
+        }
+    }
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_ResultsReportQuinaPreview)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ResultsTableQuinaToPdf(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include "print/reports/ReportDocument.h"
 #include "print/reports/ReportTemplate.h"
 #include "print/reports/StatisticsReports.h"
+#include "print/reports/TablePages.h"
 #include "PdfText.h"
 #include "store/db/Database.h"
 #include "store/db/StoreError.h"
@@ -16,7 +17,9 @@
 #include <QPageSize>
 #include <QPdfWriter>
 #include <QSqlQuery>
+#include <QPainter>
 #include <filesystem>
+#include <map>
 #include <gtest/gtest.h>
 
 using namespace vtx;
@@ -176,6 +179,8 @@ TEST_F(ResultsStore, EveryInstalledTemplateRendersItsTableToAPdf)
             EXPECT_TRUE(text.contains(QString::fromUtf8(row(table, 1).extra.c_str()))) << text.toStdString();
         }
         EXPECT_FALSE(text.contains(QStringLiteral("{{")));
+        // Every installed template is a table report: drawn straight, not through rich text.
+        EXPECT_TRUE(report.tablePages());
 
         const auto pdf = tmp / (table + ".pdf");
         QString error;
@@ -260,4 +265,131 @@ TEST(StatisticsReportsTest, FrequencyListAndChartPages)
     QPdfWriter writer(QString::fromStdString((tmp / "grafico.pdf").string()));
     EXPECT_EQ(StatisticsReports::imprimirGrafico(writer, chart, QStringLiteral("Frequência")), 1);
     EXPECT_EQ(StatisticsReports::imprimirGrafico(writer, QImage(), QStringLiteral("x")), 0);
+}
+
+// The complete results report of many contests, as the reader of the PDF sees it: text at its point
+// size, the heading once, the column titles on top of every later page, "Página N de M" at the
+// bottom, every contest once with all its tiers on the same page.
+TEST_F(ResultsStore, QuinaReportPagesHoldWholeContestsUnderRepeatedColumnTitles)
+{
+    std::vector<ContestRow> rows;
+    for (int c = 1001; c <= 1600; ++c)
+        rows.push_back(row("quina", c));
+    ResultsWriter::upsert(db, rows);
+    const ReportTemplate tpl = ReportTemplate::load(vtxtest::stagedData() / "Resultados" / "quina.vrl");
+    const ReportDocument report(tpl, ReportDataSet::readResults(db, "quina"),
+        { { QStringLiteral("Titulo"), QStringLiteral("Resultados da Quina") },
+            { QStringLiteral("DataImpressao"), QStringLiteral("14/12/2026") } });
+    ASSERT_TRUE(report.tablePages());
+    const auto pdf = tmp / "quina.pdf";
+    ASSERT_TRUE(report.writePdf(pdf));
+    bool ok = false;
+    const auto pages = vtxtest::readPdf(pdf, &ok);
+    ASSERT_TRUE(ok) << "pdftotext (poppler-utils) is needed";
+    ASSERT_GE(pages.size(), 30u);
+
+    const vtxtest::PdfPage& first = pages.front();
+    EXPECT_NE(first.text().indexOf(QStringLiteral("Resultados da Quina Total de concursos: 600")), -1) << first.text().toStdString();
+    std::map<int, int> seen;
+    for (std::size_t p = 0; p < pages.size(); ++p) {
+        SCOPED_TRACE(p + 1);
+        const vtxtest::PdfPage& page = pages[p];
+        ASSERT_FALSE(page.words.empty());
+        // The heading only on the first page; the column titles on every page, above the rows.
+        EXPECT_EQ(page.count(QStringLiteral("Total")), p == 0 ? 1 : 0);
+        const vtxtest::PdfWord* titles = page.find(QStringLiteral("Acumulado"));
+        ASSERT_TRUE(titles);
+        EXPECT_GT(titles->height, 6.0);
+        EXPECT_LT(titles->height, 12.0);
+        // The footer closes the page.
+        const QString footer = QStringLiteral("Página %1 de %2").arg(p + 1).arg(pages.size());
+        EXPECT_TRUE(page.text().endsWith(footer)) << page.text().right(60).toStdString();
+        int contests = 0;
+        for (const vtxtest::PdfWord& w : page.words) {
+            bool isNumber = false;
+            const int n = w.text.toInt(&isNumber);
+            if (isNumber && n >= 1001 && n <= 1600) {
+                ++seen[n];
+                ++contests;
+                EXPECT_GT(w.height, 6.0) << "eight-point text, not a device pixel";
+                EXPECT_LT(w.height, 12.0);
+                EXPECT_GT(w.y, titles->y); // under the column titles
+            }
+        }
+        // Whole contests: each with its four tiers on the same page.
+        EXPECT_GT(contests, p + 1 < pages.size() ? 5 : 0);
+        EXPECT_EQ(page.count(QStringLiteral("Duque")), contests);
+        EXPECT_EQ(page.count(QStringLiteral("Quadra")), contests);
+    }
+    EXPECT_EQ(seen.size(), 600u);
+    for (const auto& [contest, times] : seen)
+        EXPECT_EQ(times, 1) << contest;
+}
+
+// The pages of a table report are drawn one at a time: painting a page alone draws what the whole
+// job draws on it, and a row wider than its cell wraps instead of running over the next cell.
+TEST(TablePagesTest, PaintsAnyPageAloneAndWrapsLongCells)
+{
+    ensureApp();
+    ReportParts parts;
+    parts.css = QStringLiteral("body { font-family: \"DejaVu Sans\"; font-size: 9pt; }");
+    parts.prefix = QStringLiteral("<h1>Lista</h1><table width=\"100%\"><tr><th width=\"20%\">N</th><th width=\"80%\">Texto</th></tr></table>");
+    for (int i = 0; i < 300; ++i) {
+        const QString text = i == 7 ? QStringLiteral("palavra ").repeated(60) : QStringLiteral("linha %1").arg(i);
+        parts.rows.append(QStringLiteral("<table width=\"100%\" cellpadding=\"2\"><tr><td width=\"20%\">%1</td>"
+                                         "<td width=\"80%\" align=\"right\">%2 &amp; &lt;b&gt;</td></tr></table>")
+                              .arg(i)
+                              .arg(text));
+    }
+    const ReportDocument report(parts, QStringLiteral("Lista"));
+    const auto pages = report.tablePages();
+    ASSERT_TRUE(pages);
+    const qreal dots = TablePages::kDotsPerInch;
+    ASSERT_TRUE(pages->layOut(QSizeF(7 * dots, 10 * dots)));
+    EXPECT_GT(pages->pageCount(), 3);
+
+    // A page painted alone is the same picture as that page of the whole run.
+    auto picture = [&](int page) {
+        QImage image(700, 1000, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.scale(0.1, 0.1);
+        pages->paintPage(painter, page);
+        return image;
+    };
+    const QImage third = picture(2);
+    picture(0);
+    EXPECT_EQ(picture(2), third);
+    EXPECT_NE(picture(1), third);
+
+    vtxtest::TempDir tmp;
+    ASSERT_TRUE(report.writePdf(tmp / "lista.pdf"));
+    bool ok = false;
+    const auto pdf = vtxtest::readPdf(tmp / "lista.pdf", &ok);
+    ASSERT_TRUE(ok);
+    int words = 0;
+    for (const auto& page : pdf)
+        for (const auto& w : page.words) {
+            words += w.text == QStringLiteral("palavra") ? 1 : 0;
+            EXPECT_LT(w.x + 1, page.width); // nothing runs off the sheet
+        }
+    EXPECT_EQ(words, 60); // wrapped inside its cell, none lost
+    EXPECT_NE(pdf.front().text().indexOf(QStringLiteral("linha 0 & <b>")), -1);
+}
+
+// Rows that are not plain tables, or columns without a set width, stay with the rich-text path.
+TEST(TablePagesTest, OnlyPlainTablesTakeTheDirectPath)
+{
+    ensureApp();
+    auto pagesOf = [](const QString& row) {
+        ReportParts parts;
+        parts.rows = QStringList { row, row };
+        return TablePages::build(parts, {});
+    };
+    EXPECT_TRUE(pagesOf(QStringLiteral("<table width=\"100%\"><tr><td width=\"50%\">a</td><td width=\"50%\"><b>b</b> c<br>d</td></tr></table>")));
+    EXPECT_FALSE(pagesOf(QStringLiteral("<p>texto</p>")));
+    EXPECT_FALSE(pagesOf(QStringLiteral("<table><tr><td>sem largura</td></tr></table>")));
+    EXPECT_FALSE(pagesOf(QStringLiteral("<table width=\"100%\"><tr><td width=\"100%\"><img src=\"x.png\"></td></tr></table>")));
+    EXPECT_FALSE(pagesOf(QStringLiteral("<table width=\"100%\"><tr><td width=\"100%\">&eacute;</td></tr></table>")));
+    EXPECT_FALSE(pagesOf(QStringLiteral("<h2>t</h2><table width=\"100%\"><tr><td width=\"100%\">x</td></tr></table>")));
 }

@@ -1,6 +1,8 @@
 #include "print/reports/QtReportPresenter.h"
 
 #include "print/reports/ReportDocument.h"
+#include "print/reports/ReportPreviewDialog.h"
+#include "print/reports/TablePages.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -11,10 +13,15 @@
 namespace vtx::print {
 
 namespace {
+// The paper of every report: A4 with 12 mm margins, as the PDF files are written.
+QPageLayout reportPage()
+{
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+}
+
 void preparePrinter(QPrinter& printer, const ReportDocument& report)
 {
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    printer.setPageLayout(reportPage());
     printer.setDocName(report.title());
 }
 
@@ -33,6 +40,17 @@ ReportPresenter*& installed()
 
 void QtReportPresenter::preview(const ReportDocument& report, QWidget* owner)
 {
+    // Table reports open in the preview that paints only the pages in sight; Qt's preview paints
+    // every page before it shows the first.
+    if (const auto pages = report.tablePages()) {
+        const QPageLayout page = reportPage();
+        if (pages->layOut(page.paintRectPixels(int(TablePages::kDotsPerInch)).size())) {
+            ReportPreviewDialog dialog(pages, page, report.title(),
+                [this, &report](QWidget* parent) { return print(report, parent); }, owner);
+            dialog.exec();
+            return;
+        }
+    }
     QPrinter printer(QPrinter::HighResolution);
     preparePrinter(printer, report);
     QPrintPreviewDialog dialog(&printer, owner);

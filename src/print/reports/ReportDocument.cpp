@@ -1,5 +1,6 @@
 #include "print/reports/ReportDocument.h"
 #include "print/common/PdfFile.h"
+#include "print/reports/TablePages.h"
 
 #include "core/settings/DataPaths.h"
 
@@ -91,7 +92,26 @@ constexpr std::size_t kPiecesPerChunk = 200;
 
 } // namespace
 
+std::shared_ptr<TablePages> ReportDocument::tablePages() const
+{
+    if (!m_tablePagesTried) {
+        m_tablePagesTried = true;
+        m_tablePages = TablePages::build(m_parts, m_title);
+    }
+    return m_tablePages;
+}
+
 int ReportDocument::paint(QPagedPaintDevice& device) const
+{
+    if (const auto pages = tablePages()) {
+        const int painted = pages->paint(device);
+        if (painted >= 0)
+            return painted;
+    }
+    return paintRichText(device);
+}
+
+int ReportDocument::paintRichText(QPagedPaintDevice& device) const
 {
     const qreal pageWidth = device.width();
     const qreal pageHeight = device.height();

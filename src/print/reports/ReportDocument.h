@@ -3,8 +3,9 @@
 // the same pieces the same way, so the preview shows what prints.
 //
 // Pages are filled piece by piece (the part before the rows, one piece per row, the part after
-// them); a piece never splits across pages unless it is taller than a page. Laying out thousands
-// of small pieces stays fast where one huge rich-text table would not.
+// them); a piece never splits across pages unless it is taller than a page. Reports whose rows are
+// plain tables are drawn straight by TablePages (column titles on every page, page numbers);
+// the rest goes through Qt's rich-text engine in blocks of rows.
 
 #include "print/reports/ReportDataSet.h"
 #include "print/reports/ReportTemplate.h"
@@ -18,6 +19,8 @@ class QPagedPaintDevice;
 class QPrinter;
 
 namespace vtx::print {
+
+class TablePages;
 
 class ReportDocument {
 public:
@@ -37,6 +40,10 @@ public:
     const QString& title() const { return m_title; }
     void setTitle(const QString& title) { m_title = title; }
 
+    // The report as table pages, or null when its rows are no plain tables. Built once; the
+    // preview lays it out and paints only the pages in sight.
+    std::shared_ptr<TablePages> tablePages() const;
+
     // Paints every page on the device; the number of pages, 0 when the device cannot be painted.
     int paint(QPagedPaintDevice& device) const;
     int print(QPrinter& printer) const;
@@ -45,8 +52,12 @@ public:
     bool writePdf(const std::filesystem::path& file, QString* error = nullptr) const;
 
 private:
+    int paintRichText(QPagedPaintDevice& device) const;
+
     ReportParts m_parts;
     QString m_title;
+    mutable std::shared_ptr<TablePages> m_tablePages;
+    mutable bool m_tablePagesTried = false;
 };
 
 } // namespace vtx::print
