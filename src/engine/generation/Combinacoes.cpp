@@ -84,6 +84,11 @@ public:
     }
 
     bool fast() const { return m_fast; }
+    // Every card is its chosen groups' slots one after the other (see prepareOrdered).
+    bool ordered() const { return m_ordered; }
+    std::size_t slotWidth() const { return m_slotWidth; }
+    const char* slot(std::size_t group) const { return m_slots.data() + group * m_slotWidth; }
+    std::uint32_t slotLength(std::size_t group) const { return m_slotLength[group]; }
     std::size_t maxLength() const { return m_maxValues * 3; }
     // Bytes past the card's end that write() may scribble on (it copies in fixed-size blocks).
     static constexpr std::size_t kSlack = 32;
@@ -149,8 +154,9 @@ public:
 private:
     // When every group is sorted, each group lies wholly below the next and there are no fixed
     // numbers (the board filled in order, the full closure), a card is just the chosen groups' texts
-    // one after the other. Consecutive selections share a prefix, so only the changed tail of the
-    // previous card is rewritten.
+    // one after the other. Each group's text and its blank are laid out in a slot of fixed width,
+    // so a card is k copies of one fixed size from a small read-only table: no sorting, no
+    // per-card state, and nothing read back that was just written.
     void prepareOrdered(int k)
     {
         m_ordered = m_fixedValues.empty() && k > 0;
@@ -161,41 +167,59 @@ private:
         }
         if (!m_ordered)
             return;
-        for (const auto& tokens : m_groupTokens) {
-            std::string text;
-            for (auto t : tokens) {
-                if (!text.empty())
-                    text.push_back(' ');
-                text.append(t);
+        std::size_t widest = 0;
+        for (const auto& tokens : m_groupTokens)
+            widest = std::max(widest, tokens.size() * 3);
+        m_slotWidth = (widest + 7) / 8 * 8;
+        m_slots.assign(m_groupTokens.size() * m_slotWidth, ' ');
+        m_slotLength.clear();
+        for (std::size_t g = 0; g < m_groupTokens.size(); ++g) {
+            char* p = m_slots.data() + g * m_slotWidth;
+            for (auto t : m_groupTokens[g]) {
+                p[0] = t[0];
+                p[1] = t[1];
+                p += 3; // the blank after is already there
             }
-            m_groupText.push_back(std::move(text));
+            m_slotLength.push_back(static_cast<std::uint32_t>(m_groupTokens[g].size() * 3));
         }
-        m_card.assign(maxLength() + kSlack, ' ');
-        m_offset.assign(static_cast<std::size_t>(k) + 1, 0);
-        m_previous.assign(static_cast<std::size_t>(k), 0); // item numbers start at 1: nothing matches
     }
 
-    char* writeOrdered(const std::int32_t* selection, int k, char* out)
+    // Copies the chosen slots W bytes at a time; the card's last blank and up to W - 1 bytes after
+    // it are scribbled over (W <= kSlack).
+    template <std::size_t W> char* copySlots(const std::int32_t* selection, int k, char* out) const
     {
-        int i = 0;
-        while (i < k && selection[i] == m_previous[static_cast<std::size_t>(i)])
-            ++i;
-        for (; i < k; ++i) {
-            m_previous[static_cast<std::size_t>(i)] = selection[i];
-            const std::string& text = m_groupText[static_cast<std::size_t>(selection[i] - 1)];
-            char* p = m_card.data() + m_offset[static_cast<std::size_t>(i)];
-            for (const char c : text)
-                *p++ = c;
-            if (i + 1 < k)
-                *p++ = ' ';
-            m_offset[static_cast<std::size_t>(i) + 1] = static_cast<std::size_t>(p - m_card.data());
+        const char* slots = m_slots.data();
+        const std::uint32_t* length = m_slotLength.data();
+        char* p = out;
+        for (int i = 0; i < k; ++i) {
+            const auto g = static_cast<std::size_t>(selection[i] - 1);
+            std::memcpy(p, slots + g * W, W);
+            p += length[g];
         }
-        const std::size_t length = m_offset[static_cast<std::size_t>(k)];
-        if (length <= kSlack)
-            std::memcpy(out, m_card.data(), kSlack);
-        else
-            std::memcpy(out, m_card.data(), length);
-        return out + length;
+        return p - 1;
+    }
+
+    char* writeOrdered(const std::int32_t* selection, int k, char* out) const
+    {
+        switch (m_slotWidth) {
+        case 8:
+            return copySlots<8>(selection, k, out);
+        case 16:
+            return copySlots<16>(selection, k, out);
+        case 24:
+            return copySlots<24>(selection, k, out);
+        case 32:
+            return copySlots<32>(selection, k, out);
+        default:
+            break;
+        }
+        char* p = out;
+        for (int i = 0; i < k; ++i) {
+            const auto g = static_cast<std::size_t>(selection[i] - 1);
+            std::memcpy(p, m_slots.data() + g * m_slotWidth, m_slotLength[g]);
+            p += m_slotLength[g];
+        }
+        return p - 1;
     }
 
     static constexpr auto kDigits = [] {
@@ -214,10 +238,9 @@ private:
 
     bool m_fast = true;
     bool m_ordered = false;
-    std::vector<std::string> m_groupText;
-    std::string m_card; // the previous card, rewritten from the first changed group on
-    std::vector<std::size_t> m_offset; // where each position's group starts in m_card
-    std::vector<std::int32_t> m_previous;
+    std::size_t m_slotWidth = 0; // group texts with their blank, padded to a multiple of 8
+    std::string m_slots; // group g at g * m_slotWidth
+    std::vector<std::uint32_t> m_slotLength; // text and blank
     std::size_t m_maxValues = 0;
     std::vector<std::vector<std::string_view>> m_groupTokens;
     std::vector<std::string_view> m_fixedTokens;
@@ -228,6 +251,59 @@ private:
     std::vector<std::string_view> m_pieces;
     std::string m_text;
 };
+
+// The split files of an ordered job (the full closure among them), at the speed of a plain loop:
+// the cards come in lexicographic order of their groups, as TComboSet gives them, and the first
+// k - 1 groups change only once per run of the last one, so their text is laid out once per run
+// and each card is two fixed-size copies (that prefix and the last group's slot) into the
+// writer's buffer. Returns false when stopped.
+template <std::size_t W>
+bool writeOrderedSplit(const CardBuilder& builder, int n, int k, SplitFileWriter& writer, Progress& progress,
+    std::int64_t& made)
+{
+    // Short prefixes (the usual case) are copied as a fixed kSlack bytes: the bytes past the
+    // prefix are overwritten by the last slot, the card's end or the next card.
+    std::vector<char> prefix(static_cast<std::size_t>(k) * W + CardBuilder::kSlack, ' ');
+    const std::size_t longest = builder.maxLength() + CardBuilder::kSlack;
+    std::vector<int> sel(static_cast<std::size_t>(k));
+    for (int i = 0; i < k; ++i)
+        sel[static_cast<std::size_t>(i)] = i;
+    const int last = k - 1;
+    for (;;) {
+        std::size_t prefixLength = 0;
+        for (int i = 0; i < last; ++i) {
+            const auto g = static_cast<std::size_t>(sel[static_cast<std::size_t>(i)]);
+            std::memcpy(prefix.data() + prefixLength, builder.slot(g), W);
+            prefixLength += builder.slotLength(g);
+        }
+        for (int g = sel[static_cast<std::size_t>(last)]; g < n; ++g) {
+            char* p = writer.beginCard(longest);
+            if (prefixLength <= CardBuilder::kSlack)
+                std::memcpy(p, prefix.data(), CardBuilder::kSlack);
+            else
+                std::memcpy(p, prefix.data(), prefixLength);
+            p += prefixLength;
+            std::memcpy(p, builder.slot(static_cast<std::size_t>(g)), W);
+            writer.endCard(p + builder.slotLength(static_cast<std::size_t>(g)) - 1);
+            ++made;
+            if ((made & (kTick - 1)) == 0) {
+                writer.flush();
+                progress.step(made);
+            }
+            if (progress.cancelled())
+                return false;
+        }
+        // The next prefix: the rightmost position below its top moves up, the rest follow it.
+        int i = last - 1;
+        while (i >= 0 && sel[static_cast<std::size_t>(i)] == n - k + i)
+            --i;
+        if (i < 0)
+            return true;
+        ++sel[static_cast<std::size_t>(i)];
+        for (int j = i + 1; j < k; ++j)
+            sel[static_cast<std::size_t>(j)] = sel[static_cast<std::size_t>(j) - 1] + 1;
+    }
+}
 
 GenMessage splitDoneQuestion()
 {
@@ -323,7 +399,21 @@ GenResult Combinacoes::run(
         SplitFileWriter writer(params.folder, params.baseName, params.linesPerFile, &splitFileName);
         try {
             const std::size_t longest = builder.maxLength() + CardBuilder::kSlack;
-            while (combos.Next()) {
+            const int n = static_cast<int>(params.groups.size());
+            bool ordered = builder.fast() && builder.ordered() && k >= 1 && k <= n;
+            if (ordered) {
+                switch (builder.slotWidth()) {
+                case 8:
+                    cancelled = !writeOrderedSplit<8>(builder, n, k, writer, progress, made);
+                    break;
+                case 16:
+                    cancelled = !writeOrderedSplit<16>(builder, n, k, writer, progress, made);
+                    break;
+                default:
+                    ordered = false;
+                }
+            }
+            while (!ordered && combos.Next()) {
                 if (builder.fast()) {
                     char* p = writer.beginCard(longest);
                     writer.endCard(builder.write(combos.Selection(), k, p));

@@ -5,7 +5,8 @@
 //
 // The generator builds a greedy cover and then shrinks it by local search: drop the card whose
 // loss uncovers the fewest t-sets, then move single numbers between cards (annealing on the count
-// of uncovered t-sets) until the cover is whole again, and repeat while the budget lasts. The
+// of uncovered t-sets) until the cover is whole again, and repeat while the budget lasts (the
+// search is shared with LottoDesign: DesignSearch.h). The
 // random source is seeded from the options, so the same options give the same design. Whatever
 // comes out is checked by `verify` first: the generator never hands back an invalid design.
 

@@ -4,9 +4,8 @@
 // some card has at least t hits). With p = t this is a covering design; CoveringDesign does that
 // case faster.
 //
-// Same search as CoveringDesign over the p-sets: a greedy cover, then annealing moves that shift
-// one number of a card towards an uncovered p-set, seeded for repeatable output, and a brute-force
-// check of the result before it is handed back.
+// The search is CoveringDesign's (DesignSearch.h) with the p-sets as what a card covers, seeded
+// for repeatable output, and a brute-force check of the result before it is handed back.
 
 #include "engine/wheels/CoveringDesign.h"
 

@@ -244,12 +244,15 @@ TEST(Combinacoes, RandomGroupsAndExport)
 
 TEST(Combinacoes, GroupsOfUnequalSizesMatchASortedJoin)
 {
-    // Groups lying in board order take the shortcut that rewrites only the changed tail of the
-    // previous card; the same groups out of order take the sorting path. Both must agree with a
+    // Groups lying in board order take the shortcut that copies preformatted group texts (split
+    // files: a prefix laid out once per run of the last group); the same groups out of order take
+    // the sorting path; wide groups copy their texts at their own length. All must agree with a
     // plain sorted join of every choice.
     const std::vector<std::string> ordered { "01 02", "03", "04 05 06", "07", "08 09" };
     const std::vector<std::string> shuffled { "08 09", "03", "04 05 06", "01 02", "07" };
-    for (const auto* groups : { &ordered, &shuffled }) {
+    const std::vector<std::string> wide { "01 02 03 04 05 06", "07", "08 09 10 11 12 13 14 15 16 17 18", "19 20",
+        "21 22 23 24 25 26 27 28" };
+    for (const auto* groups : { &ordered, &shuffled, &wide }) {
         for (int k : { 1, 2, 3, 5 }) {
             std::vector<std::string> expected;
             const int n = static_cast<int>(groups->size());

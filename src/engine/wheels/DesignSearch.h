@@ -1,0 +1,420 @@
+#pragma once
+// The local search both wheel generators share (CoveringDesign, LottoDesign). A design is a list
+// of k-number cards; what a card "covers" is told by a measure:
+//   - CoverMeasure: the t-subsets of the card (covering designs, "t if t");
+//   - LottoMeasure: the p-subsets of 1..v that meet the card in t numbers or more ("t if p").
+// The sets are ranked in colexicographic order, each with the count of cards covering it, and the
+// list of those no card covers (for drawing one at random).
+//
+// The search builds a greedy cover, drops redundant cards, then shrinks the cover: it takes out the
+// card whose loss uncovers the fewest sets and moves single numbers between cards (annealing on
+// the count of uncovered sets) until the cover is whole again, and repeats while the budget lasts.
+// Only this header's users include it.
+
+#include "core/progress/Progress.h"
+#include "engine/wheels/SubsetRanking.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace vtx::design {
+
+using Block = SubsetRanking::Mask;
+using SR = SubsetRanking;
+constexpr int kN = SR::kMaxPoints;
+
+// The t-subsets of a card.
+class CoverMeasure {
+public:
+    CoverMeasure(int v, int t)
+        : m_v(v)
+        , m_t(t)
+        , m_c(SR::binomials())
+    {
+    }
+
+    int v() const { return m_v; }
+    // Numbers a card must share with a set to cover it.
+    int hits() const { return m_t; }
+    std::int64_t sets() const { return m_c[m_v][m_t]; }
+    Block setOf(std::int64_t rank) const { return SR::unrank(rank, m_t, m_v); }
+
+    template <typename F> void forCovered(Block b, F&& f) const
+    {
+        std::array<int, kN> pts {};
+        const int n = SR::pointsOf(b, pts.data());
+        SR::forCombinations(pts.data(), n, m_t, [&](const int* s) {
+            std::int64_t r = 0;
+            for (int i = 0; i < m_t; ++i)
+                r += m_c[s[i]][i + 1];
+            f(r);
+        });
+    }
+
+    // The sets `from` covers and `to` does not, where to = from - x + y: those holding x.
+    template <typename F> void forLost(Block from, int x, Block /*to*/, F&& f) const
+    {
+        forSubsetsWith(from, x, f);
+    }
+
+    // The sets `to` covers and `from` does not, where to = from - x + y (or from + y): those
+    // holding y.
+    template <typename F> void forGained(Block to, int y, Block /*from*/, F&& f) const
+    {
+        forSubsetsWith(to, y, f);
+    }
+
+private:
+    // The t-subsets of b that hold point x (x in b).
+    template <typename F> void forSubsetsWith(Block b, int x, F&& f) const
+    {
+        std::array<int, kN> pts {};
+        const int n = SR::pointsOf(b & ~(Block(1) << x), pts.data());
+        SR::forCombinations(pts.data(), n, m_t - 1, [&](const int* s) {
+            std::int64_t r = 0;
+            int pos = 0;
+            bool placed = false;
+            for (int i = 0; i < m_t - 1; ++i) {
+                if (!placed && x < s[i]) {
+                    r += m_c[x][++pos];
+                    placed = true;
+                }
+                r += m_c[s[i]][++pos];
+            }
+            if (!placed)
+                r += m_c[x][++pos];
+            f(r);
+        });
+    }
+
+    int m_v;
+    int m_t;
+    const SR::Table& m_c;
+};
+
+// The p-subsets of 1..v that meet a card in t numbers or more.
+class LottoMeasure {
+public:
+    LottoMeasure(int v, int t, int p)
+        : m_v(v)
+        , m_t(t)
+        , m_p(p)
+        , m_c(SR::binomials())
+    {
+    }
+
+    int v() const { return m_v; }
+    int hits() const { return m_t; }
+    std::int64_t sets() const { return m_c[m_v][m_p]; }
+    Block setOf(std::int64_t rank) const { return SR::unrank(rank, m_p, m_v); }
+
+    template <typename F> void forCovered(Block b, F&& f) const
+    {
+        forMeeting(b, [&](std::int64_t r, Block) { f(r); });
+    }
+
+    template <typename F> void forLost(Block from, int /*x*/, Block to, F&& f) const
+    {
+        forMeeting(from, [&](std::int64_t r, Block set) {
+            if (std::popcount(set & to) < m_t)
+                f(r);
+        });
+    }
+
+    template <typename F> void forGained(Block to, int /*y*/, Block from, F&& f) const
+    {
+        forMeeting(to, [&](std::int64_t r, Block set) {
+            if (std::popcount(set & from) < m_t)
+                f(r);
+        });
+    }
+
+private:
+    // Every p-set meeting b in t numbers or more: f(rank, mask).
+    template <typename F> void forMeeting(Block b, F&& f) const
+    {
+        std::array<int, kN> in {};
+        std::array<int, kN> out {};
+        const int nIn = SR::pointsOf(b, in.data());
+        const int nOut = SR::pointsOf(~b & SR::fullMask(m_v), out.data());
+        for (int j = std::max(m_t, m_p - nOut); j <= std::min(nIn, m_p); ++j) {
+            SR::forCombinations(in.data(), nIn, j, [&](const int* a) {
+                SR::forCombinations(out.data(), nOut, m_p - j, [&](const int* o) {
+                    // Merge the two sorted parts and rank the p-set.
+                    std::int64_t r = 0;
+                    Block mask = 0;
+                    int i = 0;
+                    int l = 0;
+                    for (int pos = 1; pos <= m_p; ++pos) {
+                        int x;
+                        if (l >= m_p - j || (i < j && a[i] < o[l]))
+                            x = a[i++];
+                        else
+                            x = o[l++];
+                        r += m_c[x][pos];
+                        mask |= Block(1) << x;
+                    }
+                    f(r, mask);
+                });
+            });
+        }
+    }
+
+    int m_v;
+    int m_t;
+    int m_p;
+    const SR::Table& m_c;
+};
+
+// A move that uncovers d more sets than it covers is taken with probability exp(-d / T). A fixed
+// T near 0.35 did best in trials over k = 5..15: hotter walks lose the cover, colder ones stall.
+constexpr double kTemperature = 0.35;
+
+template <typename Measure> class DesignSearch {
+public:
+    // progressEvery: moves between two progress reports (a power of two).
+    DesignSearch(const Measure& measure, int k, std::uint64_t seed, std::int64_t progressEvery)
+        : m_measure(measure)
+        , m_v(measure.v())
+        , m_k(k)
+        , m_t(measure.hits())
+        , m_progressMask(progressEvery - 1)
+        , m_rng(seed)
+    {
+        const std::int64_t n = measure.sets();
+        m_count.assign(static_cast<std::size_t>(n), 0);
+        m_pos.resize(static_cast<std::size_t>(n));
+        m_uncovered.resize(static_cast<std::size_t>(n));
+        for (std::int64_t r = 0; r < n; ++r) {
+            m_pos[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(r);
+            m_uncovered[static_cast<std::size_t>(r)] = static_cast<std::uint32_t>(r);
+        }
+    }
+
+    // Each card starts from t numbers of the first uncovered set in rank order (on these problems
+    // smaller covers than from a random one), then takes the number that covers the most new sets
+    // until it is full. False when cancelled.
+    bool greedy(Progress* progress)
+    {
+        std::array<int, kN> pts {};
+        std::vector<int> best;
+        std::size_t next = 0;
+        while (!m_uncovered.empty()) {
+            if (progress && progress->cancelled())
+                return false;
+            while (m_count[next] != 0)
+                ++next;
+            SR::pointsOf(m_measure.setOf(static_cast<std::int64_t>(next)), pts.data());
+            Block b = 0;
+            for (int i = 0; i < m_t; ++i)
+                b |= Block(1) << pts[i];
+            while (std::popcount(b) < m_k) {
+                int bestGain = -1;
+                best.clear();
+                const int n = SR::pointsOf(~b & SR::fullMask(m_v), pts.data());
+                for (int i = 0; i < n; ++i) {
+                    const int y = pts[i];
+                    int gain = 0;
+                    m_measure.forGained(b | (Block(1) << y), y, b,
+                        [&](std::int64_t r) { gain += m_count[static_cast<std::size_t>(r)] == 0; });
+                    if (gain > bestGain) {
+                        bestGain = gain;
+                        best.clear();
+                    }
+                    if (gain == bestGain)
+                        best.push_back(y);
+                }
+                b |= Block(1) << best[below(best.size())];
+            }
+            addBlock(b);
+        }
+        return true;
+    }
+
+    // Drops the cards whose every set is covered by another card, last card first.
+    void dropRedundant()
+    {
+        for (std::size_t i = m_blocks.size(); i-- > 0;) {
+            bool redundant = true;
+            m_measure.forCovered(m_blocks[i],
+                [&](std::int64_t r) { redundant = redundant && m_count[static_cast<std::size_t>(r)] >= 2; });
+            if (redundant)
+                removeBlock(i);
+        }
+    }
+
+    // Shrinks the cover while the budget lasts and the lower bound is not reached; returns the
+    // smallest complete cover seen.
+    std::vector<Block> improve(std::int64_t budget, std::int64_t lowerBound, Progress* progress)
+    {
+        std::vector<Block> best = m_blocks;
+        while (budget > 0
+            && static_cast<std::int64_t>(m_blocks.size()) > std::max<std::int64_t>(lowerBound, 1)) {
+            removeBlock(leastUsefulBlock());
+            while (!m_uncovered.empty() && budget > 0) {
+                move();
+                --budget;
+                if ((++m_moves & m_progressMask) == 0 && progress) {
+                    if (progress->cancelled())
+                        return best;
+                    progress->step(m_moves);
+                }
+            }
+            if (!m_uncovered.empty())
+                break;
+            best = m_blocks;
+        }
+        return best;
+    }
+
+    const std::vector<Block>& blocks() const { return m_blocks; }
+
+private:
+    std::size_t below(std::size_t n) { return static_cast<std::size_t>(m_rng() % n); }
+
+    void cover(std::int64_t r)
+    {
+        if (m_count[static_cast<std::size_t>(r)]++ == 0) {
+            const std::int32_t p = m_pos[static_cast<std::size_t>(r)];
+            const std::uint32_t last = m_uncovered.back();
+            m_uncovered[static_cast<std::size_t>(p)] = last;
+            m_pos[last] = p;
+            m_uncovered.pop_back();
+            m_pos[static_cast<std::size_t>(r)] = -1;
+        }
+    }
+
+    void uncover(std::int64_t r)
+    {
+        if (--m_count[static_cast<std::size_t>(r)] == 0) {
+            m_pos[static_cast<std::size_t>(r)] = static_cast<std::int32_t>(m_uncovered.size());
+            m_uncovered.push_back(static_cast<std::uint32_t>(r));
+        }
+    }
+
+    void addBlock(Block b)
+    {
+        m_blocks.push_back(b);
+        m_measure.forCovered(b, [this](std::int64_t r) { cover(r); });
+    }
+
+    void removeBlock(std::size_t i)
+    {
+        m_measure.forCovered(m_blocks[i], [this](std::int64_t r) { uncover(r); });
+        m_blocks[i] = m_blocks.back();
+        m_blocks.pop_back();
+    }
+
+    std::size_t leastUsefulBlock() const
+    {
+        std::size_t best = 0;
+        int bestUnique = INT32_MAX;
+        for (std::size_t i = 0; i < m_blocks.size(); ++i) {
+            int unique = 0;
+            m_measure.forCovered(
+                m_blocks[i], [&](std::int64_t r) { unique += m_count[static_cast<std::size_t>(r)] == 1; });
+            if (unique < bestUnique) {
+                bestUnique = unique;
+                best = i;
+            }
+        }
+        return best;
+    }
+
+    // One annealing step: cover a random uncovered set S by swapping one number of a card that
+    // already shares t-1 numbers with S (any card when none does) for one of S's numbers.
+    void move()
+    {
+        const Block target = m_measure.setOf(m_uncovered[below(m_uncovered.size())]);
+        std::size_t chosen = m_blocks.size();
+        std::size_t seen = 0;
+        for (std::size_t i = 0; i < m_blocks.size(); ++i)
+            if (std::popcount(m_blocks[i] & target) == m_t - 1 && below(++seen) == 0)
+                chosen = i;
+        if (chosen == m_blocks.size())
+            chosen = below(m_blocks.size());
+        const Block b = m_blocks[chosen];
+        std::array<int, kN> pts {};
+        const int nIn = SR::pointsOf(target & ~b, pts.data());
+        if (nIn == 0)
+            return;
+        const int y = pts[below(static_cast<std::size_t>(nIn))];
+        const int nOut = SR::pointsOf(b & ~target, pts.data());
+        if (nOut == 0)
+            return;
+        const int x = pts[below(static_cast<std::size_t>(nOut))];
+        const Block moved = (b & ~(Block(1) << x)) | (Block(1) << y);
+
+        int delta = 0;
+        m_measure.forLost(b, x, moved, [&](std::int64_t r) { delta += m_count[static_cast<std::size_t>(r)] == 1; });
+        m_measure.forGained(moved, y, b, [&](std::int64_t r) { delta -= m_count[static_cast<std::size_t>(r)] == 0; });
+        if (delta > 0
+            && std::uniform_real_distribution<double>(0.0, 1.0)(m_rng) >= std::exp(-delta / kTemperature))
+            return;
+        m_measure.forLost(b, x, moved, [this](std::int64_t r) { uncover(r); });
+        m_measure.forGained(moved, y, b, [this](std::int64_t r) { cover(r); });
+        m_blocks[chosen] = moved;
+    }
+
+    const Measure& m_measure;
+    int m_v;
+    int m_k;
+    int m_t;
+    std::int64_t m_progressMask;
+    std::mt19937_64 m_rng;
+    std::vector<std::uint32_t> m_count;
+    std::vector<std::int32_t> m_pos;
+    std::vector<std::uint32_t> m_uncovered;
+    std::vector<Block> m_blocks;
+    std::int64_t m_moves = 0;
+};
+
+// The numbers of a card, ascending (1-based).
+inline std::vector<int> numbersOf(Block b)
+{
+    std::vector<int> out;
+    while (b) {
+        out.push_back(std::countr_zero(b) + 1);
+        b &= b - 1;
+    }
+    return out;
+}
+
+// Cards in the lexicographic order of their number lists.
+inline void sortBlocks(std::vector<Block>& blocks)
+{
+    std::vector<std::pair<std::vector<int>, Block>> keyed;
+    keyed.reserve(blocks.size());
+    for (Block b : blocks)
+        keyed.emplace_back(numbersOf(b), b);
+    std::sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        blocks[i] = keyed[i].second;
+}
+
+// Greedy cover, redundant cards dropped, then `iterations` moves of local search (none: the greedy
+// cover). Empty when cancelled before the first cover was complete. Blocks come sorted.
+template <typename Measure>
+std::vector<Block> search(const Measure& measure, int k, std::uint64_t seed, std::int64_t iterations,
+    std::int64_t lowerBound, std::int64_t progressEvery, Progress* progress)
+{
+    if (progress) {
+        progress->reset();
+        progress->begin(iterations);
+    }
+    DesignSearch<Measure> solver(measure, k, seed, progressEvery);
+    if (!solver.greedy(progress))
+        return {};
+    solver.dropRedundant();
+    std::vector<Block> blocks
+        = iterations > 0 ? solver.improve(iterations, lowerBound, progress) : solver.blocks();
+    sortBlocks(blocks);
+    return blocks;
+}
+
+} // namespace vtx::design
