@@ -112,6 +112,19 @@ private Q_SLOTS:
         }
     }
 
+    // A +Milionária multiple bet costs the simple bets it holds: 6 + 2 is R$ 6,00, 7 numbers with 3
+    // trevos are C(7,6) x C(3,2) = 21 simple bets, R$ 126,00.
+    void milionariaLinesCostWhatTheyHold()
+    {
+        MeusJogosPage page;
+        auto* box = child<QComboBox>(&page, "comb_meusjogos");
+        box->setCurrentIndex(box->findText(QStringLiteral("Milionária")));
+        child<BetEditor>(&page, "meus_jogos_memo")
+            ->setText(QStringLiteral("01 02 03 04 05 06 | 1 2\n01 02 03 04 05 06 07 | 1 2 3\n"));
+        QCOMPARE(totalCards(&page), QStringLiteral("Total Cartão: 2"));
+        QCOMPARE(child<QLabel>(&page, "meus_jogos_total")->text(), QStringLiteral("Total R$: 132,00"));
+    }
+
     void importReplacesTheEditorThroughTheFileDialog()
     {
         MeusJogosPage page;

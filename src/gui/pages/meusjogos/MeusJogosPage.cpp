@@ -4,6 +4,7 @@
 #include "core/catalog/Games.h"
 #include "core/settings/DataPaths.h"
 #include "core/text/TextCodec.h"
+#include "engine/checking/PremiosAposta.h"
 #include "engine/generation/RandomGames.h"
 #include "gui/dialogs/ClampSpinBox.h"
 #include "gui/dialogs/Tform_seletor_jogos.h"
@@ -94,6 +95,24 @@ void MeusJogosPage::refreshTotals()
 {
     // A blank line is no card and costs nothing.
     std::int64_t cards = 0;
+    const auto game = GamePageSupport::gameOf(m_selector);
+    if (game && *game == kMilionaria) {
+        // A +Milionária bet costs what its numbers and trevos hold (a multiple bet, many simple ones).
+        const auto info = GamePageSupport::gameInfo(m_selector);
+        double total = 0;
+        for (const QString& line : m_memo->lineList()) {
+            if (line.trimmed().isEmpty())
+                continue;
+            ++cards;
+            const QStringList parts = line.split(QLatin1Char('|'));
+            const int numbers = int(parts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
+            const int trevos = parts.size() > 1 ? int(parts[1].split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) : 2;
+            if (info)
+                total += checking::precoLinha(kMilionaria, info->precos, numbers, trevos);
+        }
+        GamePageSupport::showTotals(m_totalCards, m_totalMoney, cards, cards ? total / double(cards) : 0.0);
+        return;
+    }
     for (const QString& line : m_memo->lineList())
         if (!line.trimmed().isEmpty())
             ++cards;
