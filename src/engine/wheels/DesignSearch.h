@@ -261,11 +261,11 @@ private:
 template <typename Measure> class DesignSearch {
 public:
     // About how many set lookups a move may spend weighing swaps: the cards weighed per move are
-    // cut to fit (all of them for cards of 5 to 7 numbers). Below kLeastCards cards the weighted
-    // search was weaker, move for move and second for second, than plain annealing (Lotofácil's
-    // cards of 15, the lotto measures), which those problems keep.
-    static constexpr std::int64_t kWorkPerMove = 4096;
-    static constexpr std::int64_t kLeastCards = 8;
+    // cut to fit. Where fewer than kLeastCards cards fit (cards of 10 or 15 numbers, the lotto
+    // measures) the weighted step is slow (tens of seconds for the default budget) or weaker than
+    // plain annealing, which those problems keep; cards of 5 to 7 numbers take the weighted step.
+    static constexpr std::int64_t kWorkPerMove = 2048;
+    static constexpr std::int64_t kLeastCards = 16;
     // Acceptance temperature of the annealing step: a fixed T near 0.35 did best in trials over
     // k = 5..15 (hotter walks lose the cover, colder ones stall).
     static constexpr double kTemperature = 0.35;
