@@ -349,8 +349,10 @@ public:
     std::vector<Block> improve(std::int64_t budget, std::int64_t lowerBound, Progress* progress)
     {
         std::vector<Block> best = m_blocks;
-        m_weight.assign(m_count.size(), 1);
-        m_tabu.assign(m_blocks.size() * kN, 0);
+        if (m_weighted) {
+            m_weight.assign(m_count.size(), 1);
+            m_tabu.assign(m_blocks.size() * kN, 0);
+        }
         while (budget > 0
             && static_cast<std::int64_t>(m_blocks.size()) > std::max<std::int64_t>(lowerBound, 1)) {
             removeBlock(leastUsefulBlock());
@@ -459,8 +461,10 @@ private:
         const Block moved = (b & ~(Block(1) << x)) | (Block(1) << y);
 
         int delta = 0;
-        m_measure.forLost(b, x, moved, [&](std::int64_t r) { delta += m_count[static_cast<std::size_t>(r)] == 1; });
-        m_measure.forGained(moved, y, b, [&](std::int64_t r) { delta -= m_count[static_cast<std::size_t>(r)] == 0; });
+        m_measure.forLost(
+            b, x, moved, [&](std::int64_t r) { delta += m_count[static_cast<std::size_t>(r)] == 1; });
+        m_measure.forGained(
+            moved, y, b, [&](std::int64_t r) { delta -= m_count[static_cast<std::size_t>(r)] == 0; });
         if (delta > 0
             && std::uniform_real_distribution<double>(0.0, 1.0)(m_rng) >= std::exp(-delta / kTemperature))
             return;
@@ -536,7 +540,8 @@ private:
         m_measure.forLost(b, bestX, moved, [this](std::int64_t r) { uncover(r); });
         m_measure.forGained(moved, bestY, b, [this](std::int64_t r) { cover(r); });
         m_blocks[chosen] = moved;
-        m_tabu[chosen * kN + static_cast<std::size_t>(bestX)] = m_step + m_tenure + static_cast<std::int64_t>(below(m_tenure));
+        m_tabu[chosen * kN + static_cast<std::size_t>(bestX)]
+            = m_step + m_tenure + static_cast<std::int64_t>(below(static_cast<std::size_t>(m_tenure)));
         if (bestDelta >= 0)
             for (const std::uint32_t r : m_uncovered)
                 ++m_weight[r];
