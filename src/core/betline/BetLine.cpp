@@ -97,7 +97,7 @@ NormaliserScratch& normaliserScratch()
     return scratch;
 }
 
-enum class Separators { General, NumbersPart };
+enum class Separators { General, NumbersPart, Typed };
 
 bool isSeparator(char c, Separators kind)
 {
@@ -110,17 +110,21 @@ bool isSeparator(char c, Separators kind)
     case '|':
         return kind == Separators::General;
     case '\t':
-        return kind == Separators::NumbersPart;
+        return kind != Separators::General;
+    case '\n':
+    case '\r':
+    case '\v':
+    case '\f':
+        return kind == Separators::Typed;
     default:
         return false;
     }
 }
 
-std::string normalizeTokens(std::string_view text, bool sort, Separators kind)
+// Calls `take` with each token of the text, in order: the runs between separators of `kind`.
+template <typename Take>
+void forEachSeparated(std::string_view text, Separators kind, Take&& take)
 {
-    NormaliserScratch& s = normaliserScratch();
-    s.padded.clear();
-    s.pieces.clear();
     std::size_t i = 0;
     while (i < text.size()) {
         if (isSeparator(text[i], kind)) {
@@ -130,14 +134,23 @@ std::string normalizeTokens(std::string_view text, bool sort, Separators kind)
         const std::size_t start = i;
         while (i < text.size() && !isSeparator(text[i], kind))
             ++i;
-        const std::string_view piece = text.substr(start, i - start);
+        take(text.substr(start, i - start));
+    }
+}
+
+std::string normalizeTokens(std::string_view text, bool sort, Separators kind)
+{
+    NormaliserScratch& s = normaliserScratch();
+    s.padded.clear();
+    s.pieces.clear();
+    forEachSeparated(text, kind, [&s](std::string_view piece) {
         const std::size_t pos = s.padded.size();
         if (piece.size() == 1 || utf8Length(piece) < 2)
             s.padded += '0';
         s.padded += piece;
         s.pieces.push_back(
             { static_cast<std::uint32_t>(pos), static_cast<std::uint32_t>(s.padded.size() - pos) });
-    }
+    });
     const auto view = [&s](const Piece& p) { return std::string_view(s.padded).substr(p.pos, p.len); };
     if (sort) {
         const auto less
@@ -215,6 +228,20 @@ std::size_t findIgnoringCase(std::string_view text, std::string_view what, std::
 std::string normalizeLine(std::string_view text, bool sort)
 {
     return normalizeTokens(text, sort, Separators::General);
+}
+
+std::string normalizeTypedNumbers(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + 4);
+    forEachSeparated(text, Separators::Typed, [&out](std::string_view token) {
+        if (!out.empty())
+            out += ' ';
+        if (token.size() == 1 && token[0] >= '0' && token[0] <= '9')
+            out += '0';
+        out += token;
+    });
+    return out;
 }
 
 std::string normalizeLineSpecial(std::string_view text, bool sort)

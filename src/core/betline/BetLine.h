@@ -25,6 +25,12 @@ std::string normalizeLine(std::string_view text, bool sort);
 // written back after " | " ("05 12 30 | MARÇO"); tabs separate tokens too.
 std::string normalizeLineSpecial(std::string_view text, bool sort);
 
+// Numbers as a person types them into a form ("1, 2-3\t45") in the stored form ("01 02 03 45"):
+// blanks of any kind (tabs, line breaks), ",", ";" and "-" separate; a lone digit is zero-filled;
+// any other token ("7a", "123", "é") is kept as typed and in place, so the check that follows can
+// name it. No sort, no length limit, nothing dropped.
+std::string normalizeTypedNumbers(std::string_view text);
+
 // Adds "0" on the left up to `width` characters.
 std::string zeroPad(std::string_view text, int width);
 // Adds blanks on the right up to `width` characters.

@@ -258,8 +258,8 @@ private:
 // and each card is two fixed-size copies (that prefix and the last group's slot) into the
 // writer's buffer. Returns false when stopped.
 template <std::size_t W>
-bool writeOrderedSplit(const CardBuilder& builder, int n, int k, SplitFileWriter& writer, Progress& progress,
-    std::int64_t& made)
+bool writeOrderedSplit(
+    const CardBuilder& builder, int n, int k, SplitFileWriter& writer, Progress& progress, std::int64_t& made)
 {
     // Short prefixes (the usual case) are copied as a fixed kSlack bytes: the bytes past the
     // prefix are overwritten by the last slot, the card's end or the next card.

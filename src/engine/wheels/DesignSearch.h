@@ -7,8 +7,9 @@
 // list of those no card covers (for drawing one at random).
 //
 // The search builds a greedy cover, drops redundant cards, then shrinks the cover: it takes out the
-// card whose loss uncovers the fewest sets and moves single numbers between cards (annealing on
-// the count of uncovered sets) until the cover is whole again, and repeats while the budget lasts.
+// card whose loss uncovers the fewest sets and swaps single numbers of cards (a weighted tabu
+// search on the uncovered sets, see move()) until the cover is whole again, and repeats while the
+// budget lasts.
 // Only this header's users include it.
 
 #include "core/progress/Progress.h"
@@ -46,7 +47,7 @@ public:
 
     template <typename F> void forCovered(Block b, F&& f) const
     {
-        std::array<int, kN> pts {};
+        std::array<int, kN> pts;
         const int n = SR::pointsOf(b, pts.data());
         SR::forCombinations(pts.data(), n, m_t, [&](const int* s) {
             std::int64_t r = 0;
@@ -69,11 +70,67 @@ public:
         forSubsetsWith(to, y, f);
     }
 
+    // Sets looked up to weigh the swaps of one card towards a set.
+    std::int64_t swapCost(int k) const { return m_c[k][m_t] + m_c[k][m_t - 1]; }
+
+    // For every x of `outs` (points of b): f(x, weight lost - weight gained) of the swap
+    // b - x + y, where lost counts the sets b alone covers (count 1) and gained the uncovered
+    // ones (count 0). One pass over b's t- and (t-1)-subsets serves every x.
+    template <typename Count, typename Weight, typename F>
+    void swapDeltas(Block b, int y, Block outs, const Count& count, const Weight& weight, F&& f) const
+    {
+        std::array<std::int64_t, kN> lost;
+        std::array<std::int64_t, kN> gainWith;
+        std::array<int, kN> pts;
+        const int n = SR::pointsOf(b, pts.data());
+        for (int i = 0; i < n; ++i) {
+            lost[pts[i]] = 0;
+            gainWith[pts[i]] = 0;
+        }
+        SR::forCombinations(pts.data(), n, m_t, [&](const int* s) {
+            std::int64_t r = 0;
+            for (int i = 0; i < m_t; ++i)
+                r += m_c[s[i]][i + 1];
+            if (count(r) == 1) {
+                const std::int64_t w = weight(r);
+                for (int i = 0; i < m_t; ++i)
+                    lost[s[i]] += w;
+            }
+        });
+        // The sets b - x + y newly covers are y with t-1 points of b other than x.
+        std::int64_t gainAll = 0;
+        SR::forCombinations(pts.data(), n, m_t - 1, [&](const int* s) {
+            std::int64_t r = 0;
+            int pos = 0;
+            bool placed = false;
+            for (int i = 0; i < m_t - 1; ++i) {
+                if (!placed && y < s[i]) {
+                    r += m_c[y][++pos];
+                    placed = true;
+                }
+                r += m_c[s[i]][++pos];
+            }
+            if (!placed)
+                r += m_c[y][++pos];
+            if (count(r) == 0) {
+                const std::int64_t w = weight(r);
+                gainAll += w;
+                for (int i = 0; i < m_t - 1; ++i)
+                    gainWith[s[i]] += w;
+            }
+        });
+        while (outs) {
+            const int x = std::countr_zero(outs);
+            outs &= outs - 1;
+            f(x, lost[x] - (gainAll - gainWith[x]));
+        }
+    }
+
 private:
     // The t-subsets of b that hold point x (x in b).
     template <typename F> void forSubsetsWith(Block b, int x, F&& f) const
     {
-        std::array<int, kN> pts {};
+        std::array<int, kN> pts;
         const int n = SR::pointsOf(b & ~(Block(1) << x), pts.data());
         SR::forCombinations(pts.data(), n, m_t - 1, [&](const int* s) {
             std::int64_t r = 0;
@@ -134,12 +191,42 @@ public:
         });
     }
 
+    std::int64_t swapCost(int k) const
+    {
+        std::int64_t meeting = 0;
+        for (int j = m_t; j <= std::min(k, m_p); ++j)
+            if (m_p - j <= m_v - k)
+                meeting += m_c[k][j] * m_c[m_v - k][m_p - j];
+        return 2 * meeting * (k - m_t + 1);
+    }
+
+    // As CoverMeasure::swapDeltas, swap by swap.
+    template <typename Count, typename Weight, typename F>
+    void swapDeltas(Block b, int y, Block outs, const Count& count, const Weight& weight, F&& f) const
+    {
+        while (outs) {
+            const int x = std::countr_zero(outs);
+            outs &= outs - 1;
+            const Block moved = (b & ~(Block(1) << x)) | (Block(1) << y);
+            std::int64_t delta = 0;
+            forLost(b, x, moved, [&](std::int64_t r) {
+                if (count(r) == 1)
+                    delta += weight(r);
+            });
+            forGained(moved, y, b, [&](std::int64_t r) {
+                if (count(r) == 0)
+                    delta -= weight(r);
+            });
+            f(x, delta);
+        }
+    }
+
 private:
     // Every p-set meeting b in t numbers or more: f(rank, mask).
     template <typename F> void forMeeting(Block b, F&& f) const
     {
-        std::array<int, kN> in {};
-        std::array<int, kN> out {};
+        std::array<int, kN> in;
+        std::array<int, kN> out;
         const int nIn = SR::pointsOf(b, in.data());
         const int nOut = SR::pointsOf(~b & SR::fullMask(m_v), out.data());
         for (int j = std::max(m_t, m_p - nOut); j <= std::min(nIn, m_p); ++j) {
@@ -171,12 +258,18 @@ private:
     const SR::Table& m_c;
 };
 
-// A move that uncovers d more sets than it covers is taken with probability exp(-d / T). A fixed
-// T near 0.35 did best in trials over k = 5..15: hotter walks lose the cover, colder ones stall.
-constexpr double kTemperature = 0.35;
-
 template <typename Measure> class DesignSearch {
 public:
+    // About how many set lookups a move may spend weighing swaps: the cards weighed per move are
+    // cut to fit. Where fewer than kLeastCards cards fit (cards of 10 or 15 numbers, the lotto
+    // measures) the weighted step is slow (tens of seconds for the default budget) or weaker than
+    // plain annealing, which those problems keep; cards of 5 to 7 numbers take the weighted step.
+    static constexpr std::int64_t kWorkPerMove = 2048;
+    static constexpr std::int64_t kLeastCards = 16;
+    // Acceptance temperature of the annealing step: a fixed T near 0.35 did best in trials over
+    // k = 5..15 (hotter walks lose the cover, colder ones stall).
+    static constexpr double kTemperature = 0.35;
+
     // progressEvery: moves between two progress reports (a power of two).
     DesignSearch(const Measure& measure, int k, std::uint64_t seed, std::int64_t progressEvery)
         : m_measure(measure)
@@ -186,6 +279,9 @@ public:
         , m_progressMask(progressEvery - 1)
         , m_rng(seed)
     {
+        const std::int64_t cards = kWorkPerMove / std::max<std::int64_t>(measure.swapCost(k), 1);
+        m_weighted = cards >= kLeastCards;
+        m_maxCandidates = static_cast<std::size_t>(std::clamp<std::int64_t>(cards, 1, 64));
         const std::int64_t n = measure.sets();
         m_count.assign(static_cast<std::size_t>(n), 0);
         m_pos.resize(static_cast<std::size_t>(n));
@@ -201,7 +297,7 @@ public:
     // until it is full. False when cancelled.
     bool greedy(Progress* progress)
     {
-        std::array<int, kN> pts {};
+        std::array<int, kN> pts;
         std::vector<int> best;
         std::size_t next = 0;
         while (!m_uncovered.empty()) {
@@ -253,11 +349,18 @@ public:
     std::vector<Block> improve(std::int64_t budget, std::int64_t lowerBound, Progress* progress)
     {
         std::vector<Block> best = m_blocks;
+        if (m_weighted) {
+            m_weight.assign(m_count.size(), 1);
+            m_tabu.assign(m_blocks.size() * kN, 0);
+        }
         while (budget > 0
             && static_cast<std::int64_t>(m_blocks.size()) > std::max<std::int64_t>(lowerBound, 1)) {
             removeBlock(leastUsefulBlock());
             while (!m_uncovered.empty() && budget > 0) {
-                move();
+                if (m_weighted)
+                    move();
+                else
+                    anneal();
                 --budget;
                 if ((++m_moves & m_progressMask) == 0 && progress) {
                     if (progress->cancelled())
@@ -308,6 +411,11 @@ private:
         m_measure.forCovered(m_blocks[i], [this](std::int64_t r) { uncover(r); });
         m_blocks[i] = m_blocks.back();
         m_blocks.pop_back();
+        if (!m_tabu.empty()) {
+            std::copy_n(m_tabu.begin() + static_cast<std::ptrdiff_t>(m_blocks.size() * kN), kN,
+                m_tabu.begin() + static_cast<std::ptrdiff_t>(i * kN));
+            m_tabu.resize(m_blocks.size() * kN);
+        }
     }
 
     std::size_t leastUsefulBlock() const
@@ -326,9 +434,11 @@ private:
         return best;
     }
 
-    // One annealing step: cover a random uncovered set S by swapping one number of a card that
-    // already shares t-1 numbers with S (any card when none does) for one of S's numbers.
-    void move()
+    // The step where weighing many swaps costs too much (cards of 10 or 15 numbers): cover a
+    // random uncovered set S by swapping one number of a random card that already shares t-1
+    // numbers with S (any card when none does) for one of S's numbers, taken when it uncovers no
+    // more sets than it covers, else with probability exp(-d / kTemperature) (annealing).
+    void anneal()
     {
         const Block target = m_measure.setOf(m_uncovered[below(m_uncovered.size())]);
         std::size_t chosen = m_blocks.size();
@@ -351,14 +461,90 @@ private:
         const Block moved = (b & ~(Block(1) << x)) | (Block(1) << y);
 
         int delta = 0;
-        m_measure.forLost(b, x, moved, [&](std::int64_t r) { delta += m_count[static_cast<std::size_t>(r)] == 1; });
-        m_measure.forGained(moved, y, b, [&](std::int64_t r) { delta -= m_count[static_cast<std::size_t>(r)] == 0; });
+        m_measure.forLost(
+            b, x, moved, [&](std::int64_t r) { delta += m_count[static_cast<std::size_t>(r)] == 1; });
+        m_measure.forGained(
+            moved, y, b, [&](std::int64_t r) { delta -= m_count[static_cast<std::size_t>(r)] == 0; });
         if (delta > 0
             && std::uniform_real_distribution<double>(0.0, 1.0)(m_rng) >= std::exp(-delta / kTemperature))
             return;
         m_measure.forLost(b, x, moved, [this](std::int64_t r) { uncover(r); });
         m_measure.forGained(moved, y, b, [this](std::int64_t r) { cover(r); });
         m_blocks[chosen] = moved;
+    }
+
+    // One step: draw an uncovered set S and, among the cards sharing t-1 numbers with S, swap one
+    // of a card's other numbers for one of S's, the swap that loses the least weight of sets
+    // covered once for the most weight of sets it newly covers (ties at random). The best swap is
+    // taken even when it makes things worse; what keeps the walk from circling back is a short
+    // tabu (a number taken out of a card may not return to it for a few steps) and the weights:
+    // at a step with no improving swap every uncovered set weighs one more, so sets that keep
+    // escaping the cover end up pulling the cards towards them.
+    void move()
+    {
+        ++m_step;
+        const Block target = m_measure.setOf(m_uncovered[below(m_uncovered.size())]);
+        m_candidates.clear();
+        for (std::size_t i = 0; i < m_blocks.size(); ++i)
+            if (std::popcount(m_blocks[i] & target) == m_t - 1)
+                m_candidates.push_back(static_cast<std::uint32_t>(i));
+        // A few cards at random when there are many (lotto measures cost hundreds of sets a swap).
+        if (m_candidates.size() > m_maxCandidates) {
+            for (std::size_t i = 0; i < m_maxCandidates; ++i)
+                std::swap(m_candidates[i], m_candidates[i + below(m_candidates.size() - i)]);
+            m_candidates.resize(m_maxCandidates);
+        }
+        std::int64_t bestDelta = INT64_MAX;
+        std::size_t ties = 0;
+        std::size_t chosen = m_blocks.size();
+        int bestX = -1;
+        int bestY = -1;
+        std::array<int, kN> ins;
+        std::array<int, kN> outs;
+        const auto countOf = [this](std::int64_t r) { return m_count[static_cast<std::size_t>(r)]; };
+        const auto weightOf = [this](std::int64_t r) { return m_weight[static_cast<std::size_t>(r)]; };
+        for (const std::uint32_t i : m_candidates) {
+            const Block b = m_blocks[i];
+            const int nIn = SR::pointsOf(target & ~b, ins.data());
+            for (int a = 0; a < nIn; ++a) {
+                const int y = ins[a];
+                if (m_tabu[i * kN + static_cast<std::size_t>(y)] > m_step)
+                    continue;
+                m_measure.swapDeltas(b, y, b & ~target, countOf, weightOf, [&](int x, std::int64_t delta) {
+                    if (delta < bestDelta) {
+                        bestDelta = delta;
+                        ties = 1;
+                    } else if (delta > bestDelta || below(++ties) != 0) {
+                        return;
+                    }
+                    chosen = i;
+                    bestX = x;
+                    bestY = y;
+                });
+            }
+        }
+        if (chosen == m_blocks.size()) {
+            // No card shares t-1 numbers with S (or every swap is tabu): a random card moves.
+            chosen = below(m_blocks.size());
+            const Block b = m_blocks[chosen];
+            const int nIn = SR::pointsOf(target & ~b, ins.data());
+            const int nOut = SR::pointsOf(b & ~target, outs.data());
+            if (nIn == 0 || nOut == 0)
+                return;
+            bestY = ins[below(static_cast<std::size_t>(nIn))];
+            bestX = outs[below(static_cast<std::size_t>(nOut))];
+            bestDelta = 0;
+        }
+        const Block b = m_blocks[chosen];
+        const Block moved = (b & ~(Block(1) << bestX)) | (Block(1) << bestY);
+        m_measure.forLost(b, bestX, moved, [this](std::int64_t r) { uncover(r); });
+        m_measure.forGained(moved, bestY, b, [this](std::int64_t r) { cover(r); });
+        m_blocks[chosen] = moved;
+        m_tabu[chosen * kN + static_cast<std::size_t>(bestX)]
+            = m_step + m_tenure + static_cast<std::int64_t>(below(static_cast<std::size_t>(m_tenure)));
+        if (bestDelta >= 0)
+            for (const std::uint32_t r : m_uncovered)
+                ++m_weight[r];
     }
 
     const Measure& m_measure;
@@ -372,6 +558,15 @@ private:
     std::vector<std::uint32_t> m_uncovered;
     std::vector<Block> m_blocks;
     std::int64_t m_moves = 0;
+    // The search's own state: set weights, and per card and number the step before which the
+    // number may not enter the card again.
+    std::vector<std::uint32_t> m_weight;
+    std::vector<std::int64_t> m_tabu;
+    std::vector<std::uint32_t> m_candidates;
+    std::int64_t m_step = 0;
+    std::int64_t m_tenure = 4;
+    std::size_t m_maxCandidates;
+    bool m_weighted;
 };
 
 // The numbers of a card, ascending (1-based).

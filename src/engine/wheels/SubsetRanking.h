@@ -52,8 +52,9 @@ public:
     // nothing chosen when r is 0.
     template <typename F> static void forCombinations(const int* pts, int n, int r, F&& f)
     {
-        std::array<int, kMaxPoints> idx {};
-        std::array<int, kMaxPoints> chosen {};
+        // Only the first r entries are used, each written before it is read.
+        std::array<int, kMaxPoints> idx;
+        std::array<int, kMaxPoints> chosen;
         if (r > n || r < 0)
             return;
         for (int i = 0; i < r; ++i)

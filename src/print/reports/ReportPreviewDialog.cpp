@@ -35,6 +35,8 @@ public:
         viewport()->setBackgroundRole(QPalette::Dark);
         viewport()->setAutoFillBackground(true);
         verticalScrollBar()->setSingleStep(20);
+        // Always there, so fitting the width does not make room for it afterwards.
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     }
 
     // Screen pixels per dot.

@@ -157,8 +157,8 @@ std::unique_ptr<TablePages> TablePages::build(const ReportParts& parts, const QS
 
 namespace {
 
-// The cell's text laid out in lines no wider than `width`. With `lines` null only the count is
-// wanted, and a cell that plainly fits on one line is not measured.
+// The cell's text laid out in lines no wider than `width`; the number of lines. With `lines` null
+// only the count is wanted.
 int flowCell(const TableRowShape::Cell& cell, const QStringList& runs,
     const std::vector<TablePages::Font>& fonts, qreal width, std::vector<Line>* lines)
 {
@@ -273,6 +273,7 @@ qreal lineHeight(const Line& line, int emptyFont, const std::vector<TablePages::
 qreal TablePages::rowHeight(const Row& row) const
 {
     qreal height = 0;
+    std::vector<Line> lines;
     for (const TableRowShape::Table& t : row.shape->tables) {
         height += t.marginTop + t.rule + t.spacing + t.marginBottom;
         for (const auto& cells : t.rows) {
@@ -281,20 +282,12 @@ qreal TablePages::rowHeight(const Row& row) const
                 const qreal width = (t.columns[std::size_t(cell.column + cell.span)] - t.columns[std::size_t(cell.column)])
                         * m_size.width()
                     - 2 * t.padding;
-                const int simpleLines = flowCell(cell, row.texts, m_fonts, width, nullptr);
+                // The same lines drawRow draws, so the page holds exactly what was measured.
+                lines.clear();
+                flowCell(cell, row.texts, m_fonts, width, &lines);
                 qreal h = 0;
-                if (simpleLines == 1 && std::none_of(cell.items.begin(), cell.items.end(), [](const auto& i) { return i.lineBreak; })) {
-                    int font = cell.font;
-                    qreal tallestFont = 0;
-                    for (const auto& item : cell.items)
-                        tallestFont = std::max(tallestFont, m_fonts[std::size_t(item.font)].metrics.lineSpacing());
-                    h = tallestFont > 0 ? tallestFont : m_fonts[std::size_t(font)].metrics.lineSpacing();
-                } else {
-                    std::vector<Line> lines;
-                    flowCell(cell, row.texts, m_fonts, width, &lines);
-                    for (const Line& line : lines)
-                        h += lineHeight(line, cell.font, m_fonts);
-                }
+                for (const Line& line : lines)
+                    h += lineHeight(line, cell.font, m_fonts);
                 tallest = std::max(tallest, h + 2 * t.padding);
             }
             height += tallest + t.spacing;

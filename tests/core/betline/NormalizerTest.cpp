@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -99,6 +100,29 @@ TEST(Normalizer, RepeatedCallsDoNotLeakStateBetweenLines)
     EXPECT_EQ(vtx::normalizeLine("2 1", true), "01 02");
     EXPECT_EQ(vtx::normalizeLineSpecial("3 | A", true), "03 | A");
     EXPECT_EQ(vtx::normalizeLineSpecial("4", true), "04");
+}
+
+// Numbers typed into a form: every blank, comma, semicolon and hyphen separates; lone digits are
+// zero-filled; anything else stays as typed, in place, so the check that follows can name it.
+TEST(Normalizer, TypedNumbersKeepWhatIsNotANumber)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        { "1, 2 3-4", "01 02 03 04" },
+        { "  5;6\t7\n8\r\n9  ", "05 06 07 08 09" },
+        { "05 17 33 48 71", "05 17 33 48 71" },
+        { "30 5 12", "30 05 12" },                                // typed order is kept
+        { "7a 123 0", "7a 123 00" },                              // not numbers: kept for the check
+        { "a 1", "a 01" },                                        // a lone letter is not zero-filled
+        { "1 é", "01 é" },                                        // nothing dropped at the end
+        { "1 | 2", "01 | 02" },                                   // a bar is a token of its own
+        { "", "" },
+        { " ,;- ", "" },
+    };
+    for (const auto& [typed, stored] : cases)
+        EXPECT_EQ(vtx::normalizeTypedNumbers(typed), stored) << "typed: [" << typed << "]";
+    // Longer than a bet line may be: nothing is cut.
+    const std::string many = repeated("1 ", 200);
+    EXPECT_EQ(vtx::normalizeTypedNumbers(many), repeated("01 ", 199) + "01");
 }
 
 } // namespace

@@ -250,8 +250,8 @@ TEST(Combinacoes, GroupsOfUnequalSizesMatchASortedJoin)
     // plain sorted join of every choice.
     const std::vector<std::string> ordered { "01 02", "03", "04 05 06", "07", "08 09" };
     const std::vector<std::string> shuffled { "08 09", "03", "04 05 06", "01 02", "07" };
-    const std::vector<std::string> wide { "01 02 03 04 05 06", "07", "08 09 10 11 12 13 14 15 16 17 18", "19 20",
-        "21 22 23 24 25 26 27 28" };
+    const std::vector<std::string> wide { "01 02 03 04 05 06", "07", "08 09 10 11 12 13 14 15 16 17 18",
+        "19 20", "21 22 23 24 25 26 27 28" };
     for (const auto* groups : { &ordered, &shuffled, &wide }) {
         for (int k : { 1, 2, 3, 5 }) {
             std::vector<std::string> expected;

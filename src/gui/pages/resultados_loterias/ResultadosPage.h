@@ -24,8 +24,10 @@ class ResultadosRecordForm;
 
 // The "resultados_loterias" module page: the stored draws of one game per tab, browsed in a grid,
 // edited through the record form (ResultadosRecordForm) and the navigator, searched, deleted and
-// updated from the results service. The page owns the editable query and the record state; the
-// printed and exported forms are ResultadosReports'.
+// updated from the results service. The page owns the tabs, the editable query, the grid and the
+// record state (ResultadosPage.cpp: building, tabs and query; ResultadosPageEditing.cpp: saving,
+// adding, deleting, searching); the record editors are ResultadosRecordForm's, the printed and
+// exported forms ResultadosReports'.
 class ResultadosPage : public ModulePage {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "gui/pages/resultados_loterias/ResultadosRecordForm.h"
 
+#include "core/betline/BetLine.h"
 #include "core/settings/TVTXINI.h"
 #include "gui/pages/resultados_loterias/ResultadosDelegate.h"
 #include "gui/pages/resultados_loterias/TFormResultadosGrid.h"
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSqlTableModel>
@@ -41,20 +41,11 @@ QStringList splitList(const std::string& text)
     return out;
 }
 
-// "1, 2 3-4" -> "01 02 03 04". Anything that is not a number of one or two digits stays as typed,
-// so the check names it.
+// "1, 2 3-4" -> "01 02 03 04" (the bet-line helper of typed numbers). Anything that is not a
+// number stays as typed, so the check names it.
 QString storeNumbers(const QString& typed)
 {
-    static const QRegularExpression separators(QStringLiteral("[\\s,;\\-]+"));
-    QStringList tokens = typed.split(separators, Qt::SkipEmptyParts);
-    for (QString& t : tokens) {
-        bool digits = !t.isEmpty() && t.size() <= 2;
-        for (QChar c : t)
-            digits = digits && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-        if (digits)
-            t = t.rightJustified(2, QLatin1Char('0'));
-    }
-    return tokens.join(QLatin1Char(' '));
+    return qs(normalizeTypedNumbers(typed.toStdString()));
 }
 
 // A month typed in any case ("março", "MARÇO") as the results keep it ("Março").
