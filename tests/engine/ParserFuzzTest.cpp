@@ -4,6 +4,7 @@
 // written and read again unchanged, and an accepted bet must be one the game can take.
 
 #include "core/settings/IniDocument.h"
+#include "core/text/TextCodec.h"
 #include "core/workspace/WorkspaceFile.h"
 #include "engine/checking/CheckInput.h"
 #include "engine/filters/TFiltrosView.h"
@@ -114,9 +115,16 @@ TEST(ParserFuzz, WorkspacesReadBackAsWritten)
             return;
         const WorkspaceFile again = WorkspaceFile::fromBytes(once.toBytes());
         EXPECT_TRUE(again.isWorkspace);
-        for (int b = 0; b < WorkspaceFile::kBlocks; ++b)
-            if (once.blocks[std::size_t(b)])
-                EXPECT_EQ(again.blocks[std::size_t(b)], once.blocks[std::size_t(b)]) << "block " << b;
+        for (int b = 0; b < WorkspaceFile::kBlocks; ++b) {
+            if (!once.blocks[std::size_t(b)])
+                continue;
+            // The file is Windows-1252: a character it cannot hold (read from a UTF-8 file) is
+            // written as '?'; everything else comes back as it was read.
+            std::vector<std::string> expected;
+            for (const std::string& line : *once.blocks[std::size_t(b)])
+                expected.push_back(cp1252ToUtf8(utf8ToCp1252(line)));
+            EXPECT_EQ(again.blocks[std::size_t(b)], expected) << "block " << b;
+        }
     });
 }
 

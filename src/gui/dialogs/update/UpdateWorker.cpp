@@ -92,7 +92,11 @@ void UpdateWorker::update(std::vector<UpdateGame> games)
     bool ok = prepare(&why);
     if (ok) {
         ResultsUpdater updater(*m_api, m_db);
-        updater.setClubList(dataFile("config\\times.cps"));
+        try {
+            updater.setClubList(dataFile("config\\times.cps"));
+        } catch (const std::exception&) {
+            // No data folder (a store opened on its own): the club list is left alone.
+        }
         ok = updater.update(games, events(games), m_stop.get());
     } else {
         for (UpdateGame& g : games)
