@@ -180,7 +180,7 @@ TEST(ServiceServer, ServesJsonAndSurvivesBadRequests)
     EXPECT_EQ(wrong->status, 401);
 
     // Garbage and oversized requests get an error (or a closed connection), never a crash.
-    for (const std::string& bytes : { std::string("\x00\x01\x02 garbage\r\n\r\n", 17),
+    for (const std::string& bytes : { std::string("\x00\x01\x02 garbage\r\n\r\n", 15),
              "GET " + std::string(20000, 'a') + " HTTP/1.1\r\nHost: x\r\n\r\n",
              std::string("GET /v1/json/") + token + "/megasena/listar/1/%ZZ HTTP/1.1\r\nHost: x\r\n\r\n" }) {
         const std::string answer = rawExchange(port, bytes);
