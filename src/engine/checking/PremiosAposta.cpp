@@ -48,4 +48,24 @@ double precoLinha(int jogo, const std::map<int, double>& precos, int numeros, in
     return it == precos.end() ? 0.0 : it->second;
 }
 
+double precoTexto(int jogo, const std::map<int, double>& precos, std::string_view linha)
+{
+    const auto contar = [](std::string_view texto) {
+        int tokens = 0;
+        bool dentro = false;
+        for (char c : texto) {
+            const bool branco = c == ' ' || c == '\t' || c == '\r';
+            tokens += !branco && !dentro ? 1 : 0;
+            dentro = !branco;
+        }
+        return tokens;
+    };
+    const std::size_t barra = linha.find('|');
+    const int numeros = contar(linha.substr(0, barra));
+    if (numeros == 0)
+        return 0.0;
+    const int trevos = barra == std::string_view::npos ? milionaria::kTrevosSorteados : contar(linha.substr(barra + 1));
+    return precoLinha(jogo, precos, numeros, trevos);
+}
+
 } // namespace vtx::checking

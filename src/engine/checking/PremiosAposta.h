@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <map>
+#include <string_view>
 #include <vector>
 
 namespace vtx::checking {
@@ -27,5 +28,9 @@ std::vector<PremioSimples> premiosMilionaria(int dezenas, int trevos, int pontos
 // The price of a line of `numeros` numbers: the settings' price of that count, or for a
 // +Milionária multiple bet the simple-bet price times the simple bets it holds.
 double precoLinha(int jogo, const std::map<int, double>& precos, int numeros, int trevos);
+
+// The price of a bet line as written ("01 02 03 04 05 06 07 | 1 2 3"): its numbers before the "|",
+// for +Milionária its trevos after it (two when none are written); a blank line costs nothing.
+double precoTexto(int jogo, const std::map<int, double>& precos, std::string_view linha);
 
 } // namespace vtx::checking

@@ -129,6 +129,10 @@ TEST(MilionariaMultipla, PriceIsTheSimpleBetsItHolds)
     EXPECT_EQ(pares, 35);
     // Other games keep the price of their settings by number count.
     EXPECT_DOUBLE_EQ(checking::precoLinha(kMegaSena, { { 6, 6.0 }, { 7, 42.0 } }, 7, 0), 42.0);
+    // Lines as written: numbers before the "|", trevos after it (two when none are written).
+    for (const auto& [linha, preco] : std::vector<std::pair<std::string, double>> { { "01 02 03 04 05 06 | 1 2", 6 },
+             { "01 02 03 04 05 06 07 | 1 2 3", 126 }, { "1 2 3 4 5 6", 6 }, { "  ", 0 } })
+        EXPECT_DOUBLE_EQ(checking::precoTexto(kMilionaria, { { 6, 6.0 } }, linha), preco) << linha;
 
     // The check report charges it so.
     TOpcoesConferencia o;

@@ -104,11 +104,8 @@ void MeusJogosPage::refreshTotals()
             if (line.trimmed().isEmpty())
                 continue;
             ++cards;
-            const QStringList parts = line.split(QLatin1Char('|'));
-            const int numbers = int(parts[0].split(QLatin1Char(' '), Qt::SkipEmptyParts).size());
-            const int trevos = parts.size() > 1 ? int(parts[1].split(QLatin1Char(' '), Qt::SkipEmptyParts).size()) : 2;
             if (info)
-                total += checking::precoLinha(kMilionaria, info->precos, numbers, trevos);
+                total += checking::precoTexto(kMilionaria, info->precos, line.toStdString());
         }
         GamePageSupport::showTotals(m_totalCards, m_totalMoney, cards, cards ? total / double(cards) : 0.0);
         return;
